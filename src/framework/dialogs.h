@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/files.h"
+#include "framework/types.h"
+
+namespace framework {
+
+// The user's side of the framework's dialogs. The application installs the one that
+// shows Qt's dialogs; tests install one that answers from a script.
+class DialogProvider {
+ public:
+  virtual ~DialogProvider() = default;
+  virtual void ShowMessage(const String& text) = 0;
+  // Returns the code of the button pressed (6 for Yes).
+  virtual Integer AskQuestion(const String& text, Integer buttons, const String& title) = 0;
+  virtual void Beep() = 0;
+  // The file the user picked among the files of the registered type, or none.
+  virtual std::optional<FolderItem> ChooseFileToOpen(const String& fileTypeName) = 0;
+};
+
+// Installs the provider that the dialog functions use (not owned; nullptr removes it).
+void SetDialogProvider(DialogProvider* provider);
+
+// A modal message box with an OK button.
+void MsgBox(const String& text);
+// A modal question box; the button set 36 offers Yes and No. Returns 6 for Yes, 7 for No.
+Integer MsgBox(const String& text, Integer buttons, const String& title);
+// The system beep.
+void Beep();
+// The open dialog limited to the files of the named file type; none when cancelled.
+std::optional<FolderItem> GetOpenFolderItem(const String& fileTypeName);
+
+}  // namespace framework

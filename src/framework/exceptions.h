@@ -1,0 +1,43 @@
+#pragma once
+
+#include <exception>
+
+#include "framework/types.h"
+
+namespace framework {
+
+// Base of the framework's exceptions. An exception that leaves an event handler
+// is shown in the unhandled-exception report under its ClassName and Message.
+class RuntimeException : public std::exception {
+ public:
+  explicit RuntimeException(String message = {}) : message_(std::move(message)) {}
+  virtual String ClassName() const { return "RuntimeException"; }
+  const String& Message() const { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  String message_;
+};
+
+#define FRAMEWORK_EXCEPTION(Name)                                 \
+  class Name : public RuntimeException {                          \
+   public:                                                        \
+    using RuntimeException::RuntimeException;                     \
+    String ClassName() const override { return #Name; }           \
+  }
+
+// An array index outside the array's bounds.
+FRAMEWORK_EXCEPTION(OutOfBoundsException);
+// A missing object: no window, control, menu item or application object where one is needed.
+FRAMEWORK_EXCEPTION(NilObjectException);
+// A file that cannot be opened or read.
+FRAMEWORK_EXCEPTION(IOException);
+// An object converted to a class it does not belong to, or a handler whose signature
+// does not match its event.
+FRAMEWORK_EXCEPTION(TypeMismatchException);
+// Stored data (a layout record) that cannot be read.
+FRAMEWORK_EXCEPTION(UnsupportedFormatException);
+
+#undef FRAMEWORK_EXCEPTION
+
+}  // namespace framework

@@ -1,0 +1,174 @@
+#include "framework/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace framework {
+namespace {
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Byte offset at which the last `count` characters of `text` begin.
+std::size_t OffsetOfLastCharacters(const String& text, Integer count) {
+  std::size_t offset = text.size();
+  while (count > 0 && offset > 0) {
+    --offset;
+    if (!IsContinuationByte(text[offset])) --count;
+  }
+  return offset;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Rounds the decimal digits `digits` (an integer part and `decimals` fraction digits of
+// the exact value, then further exact digits) half away from zero, keeping `kept` digits.
+String RoundDigits(String digits, std::size_t kept) {
+  const bool up = digits.size() > kept && digits[kept] >= '5';
+  digits.resize(kept);
+  if (!up) return digits;
+  for (std::size_t i = kept; i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return digits;
+    }
+    digits[i] = '0';
+  }
+  return "1" + digits;
+}
+
+}  // namespace
+
+String Chr(Integer code) {
+  String out;
+  const auto c = static_cast<std::uint32_t>(code);
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+Integer CountFields(const String& text, const String& separator) {
+  if (text.empty()) return 0;
+  if (separator.empty()) return 1;
+  Integer count = 1;
+  for (std::size_t at = text.find(separator); at != String::npos; at = text.find(separator, at + separator.size())) {
+    ++count;
+  }
+  return count;
+}
+
+String NthField(const String& text, const String& separator, Integer n) {
+  if (n < 1 || separator.empty()) return n == 1 && separator.empty() ? text : String();
+  std::size_t begin = 0;
+  for (Integer field = 1; field < n; ++field) {
+    const std::size_t at = text.find(separator, begin);
+    if (at == String::npos) return {};
+    begin = at + separator.size();
+  }
+  const std::size_t end = text.find(separator, begin);
+  return text.substr(begin, end == String::npos ? String::npos : end - begin);
+}
+
+double Val(const String& text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == String::npos) return 0;
+  const std::size_t signAt = i;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  const std::size_t mantissaAt = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  std::size_t digits = i - mantissaAt;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fractionAt = ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    digits += i - fractionAt;
+  }
+  if (digits == 0) return 0;
+  bool negativeExponent = false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    const bool signed_ = j < text.size() && (text[j] == '+' || text[j] == '-');
+    if (signed_) ++j;
+    const std::size_t exponentAt = j;
+    while (j < text.size() && IsDigit(text[j])) ++j;
+    if (j > exponentAt) {
+      negativeExponent = signed_ && text[exponentAt - 1] == '-';
+      i = j;
+    }
+  }
+  double magnitude = 0;
+  const auto result = std::from_chars(text.data() + mantissaAt, text.data() + i, magnitude);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Beyond the range of a double: too large reads as infinity, too small as zero.
+    magnitude = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return text[signAt] == '-' ? -magnitude : magnitude;
+}
+
+String Str(Integer value) { return std::to_string(value); }
+
+String Str(int value) { return std::to_string(value); }
+
+String Str(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return String(buffer, result.ptr);
+}
+
+String Right(const String& text, Integer count) { return text.substr(OffsetOfLastCharacters(text, count)); }
+
+Integer Len(const String& text) {
+  Integer count = 0;
+  for (char c : text) count += IsContinuationByte(c) ? 0 : 1;
+  return count;
+}
+
+String Format(double value, const String& pattern) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+
+  const std::size_t point = pattern.find('.');
+  const String integerPattern = pattern.substr(0, point);
+  std::size_t decimals = 0;
+  if (point != String::npos) {
+    while (point + 1 + decimals < pattern.size() && (pattern[point + 1 + decimals] == '#' || pattern[point + 1 + decimals] == '0')) {
+      ++decimals;
+    }
+  }
+  const bool zeroIntegerShown = integerPattern.find('0') != String::npos;
+
+  // The exact decimal expansion of the double (at most 1074 fraction digits), so that
+  // rounding sees the true value and a halfway value really rounds away from zero.
+  char buffer[1500];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 1074);
+  const String exact(buffer, result.ptr);
+  const std::size_t exactPoint = exact.find('.');
+  const String integerDigits = exact.substr(0, exactPoint);
+  const String rounded = RoundDigits(integerDigits + exact.substr(exactPoint + 1), integerDigits.size() + decimals);
+
+  String integerPart = rounded.substr(0, rounded.size() - decimals);
+  const String fractionPart = rounded.substr(rounded.size() - decimals);
+  integerPart.erase(0, std::min(integerPart.find_first_not_of('0'), integerPart.size()));
+  if (integerPart.empty() && zeroIntegerShown) integerPart = "0";
+
+  const bool roundsToZero = rounded.find_first_not_of('0') == String::npos;
+  String out = value < 0 && !roundsToZero ? "-" : "";
+  out += integerPart;
+  if (point != String::npos) out += "." + fractionPart;
+  return out;
+}
+
+}  // namespace framework

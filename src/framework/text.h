@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/types.h"
+
+namespace framework {
+
+// Text functions. Lengths and positions count characters (Unicode code points), not bytes.
+
+// The one-character text of a character code.
+String Chr(Integer code);
+
+// The number of fields that `separator` divides `text` into; an empty text has none.
+Integer CountFields(const String& text, const String& separator);
+
+// Field `n` (counted from 1) of `text` divided by `separator`; empty when there is no such field.
+String NthField(const String& text, const String& separator, Integer n);
+
+// The longest decimal number at the start of `text`, after leading blanks: an optional sign,
+// digits with an optional decimal point (always '.', whatever the locale) and an optional
+// exponent. 0 when the text does not start with a number.
+double Val(const String& text);
+
+// The decimal digits of an integer, with a minus sign before a negative one.
+String Str(Integer value);
+// The shortest text that reads back as the same double: 1.9 gives "1.9", 99 gives "99".
+String Str(double value);
+String Str(int value);
+
+// The last `count` characters of `text`; the whole text when it is shorter.
+String Right(const String& text, Integer count);
+
+// The number of characters of `text`.
+Integer Len(const String& text);
+
+// `value` written by a pattern such as "#########.00", "-.000" or ".0000": rounded to as many
+// decimals as the pattern has digits after the point (halfway away from zero); the integer
+// part without leading zeros, and nothing for a zero integer part under "#". A value that
+// does not round to zero carries its minus sign whether or not the pattern begins with "-".
+String Format(double value, const String& pattern);
+
+}  // namespace framework

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/array.h"
+#include "framework/controls.h"
+#include "framework/types.h"
+
+// The data shared by the main window's handlers for the whole run: the loaded data set
+// (raw and with X centred at its grand mean), the group sizes, the slopes and intercepts
+// of the last analysis, the state words and the report's line end.
+namespace Module1 {
+
+using framework::Array;
+using framework::Array2D;
+using framework::Integer;
+using framework::String;
+
+// Rows 1..N are the cases in file order; column 1 the group code, 2 the predictor X,
+// 3 the criterion Y. Row 0 and column 0 hold no data.
+extern Array2D<double> gArray;
+// As gArray, with column 2 holding X minus the grand mean of X.
+extern Array2D<double> gScores;
+// Entry g (1..9) counts the cases whose group code truncates to g.
+extern Array<Integer> gN;
+extern Integer gNoCases;       // N
+extern Integer gNoCategories;  // K, the number of group codes 1..9 with a case
+// Slope and intercept of each group g (1..9) from the last analysis; entry 0 for all cases.
+extern Array<double> gBeta;
+extern Array<double> gConstant;
+
+// "yes" while a complete, valid data set is loaded, else "no" (empty before the main window opens).
+extern String dirtyData;
+// Which analyses the report holds since the last load or confirmed clear:
+// "no", "raw", "center" or "rawcenter" (empty before the main window opens).
+extern String dirtyc;
+// The line end of every line appended to the report: CR once the main window is active.
+extern String kEOL;
+
+// Twenty spaces: the padding behind right-aligned fields.
+inline const String kPad(20, ' ');
+
+// Gives every global its initial value (run once at start-up; tests run it again).
+void InitializeData();
+
+// Appends `text` to the report: reads the whole text, concatenates, writes it back.
+// Nothing is put between the two.
+void AppendToReport(framework::TextArea& report, const String& text);
+
+// `text` right-aligned in a field of `width` characters: the last `width` characters of
+// kPad followed by `text`, so a longer text keeps only its last characters.
+String RightAligned(const String& text, Integer width);
+
+}  // namespace Module1
