@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/types.h"
+
+class QPagedPaintDevice;
+class QPainter;
+class QTextDocument;
+
+namespace framework {
+
+// A printer's page surface, as the print dialog hands it over. Drawing goes to the
+// current page; the output is finished when the Graphics is destroyed. Positions and
+// sizes given to the printing functions are in points (1/72 inch).
+class Graphics {
+ public:
+  // Starts painting on the device (a QPrinter or a QPdfWriter); throws IOException
+  // when the device cannot be opened.
+  explicit Graphics(std::unique_ptr<QPagedPaintDevice> device);
+  ~Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+
+  // Ends the current page and starts a new one.
+  void NextPage();
+
+  QPainter& Painter();
+  QPagedPaintDevice& Device();
+  // Device units per point.
+  double Scale() const;
+
+ private:
+  std::unique_ptr<QPagedPaintDevice> device_;
+  std::unique_ptr<QPainter> painter_;
+};
+
+// Prints a styled text block by block: each DrawBlock draws the next run of whole lines
+// that fits the width given at construction and the height given to the call.
+class StyledTextPrinter {
+ public:
+  // Lays out a copy of the text `width` points wide for the printer of `g`.
+  StyledTextPrinter(Graphics& g, const QTextDocument& text, Integer width);
+  ~StyledTextPrinter();
+  StyledTextPrinter(const StyledTextPrinter&) = delete;
+  StyledTextPrinter& operator=(const StyledTextPrinter&) = delete;
+
+  // Whether every line has been drawn (true at once for an empty text).
+  bool Eof() const;
+  // Draws the next block with its top left corner at (x, y), at most `height` points
+  // high. A single line taller than `height` is drawn alone, cut at the height, so
+  // that printing always comes to an end.
+  void DrawBlock(Integer x, Integer y, Integer height);
+
+ private:
+  struct Line {
+    double top;
+    double bottom;
+  };
+
+  Graphics& graphics_;
+  std::unique_ptr<QTextDocument> layout_;
+  std::vector<Line> lines_;  // in document order, in device units
+  std::size_t next_ = 0;     // the first line not yet drawn
+};
+
+// Qt's print dialog; printing to a PDF file works with no printer installed.
+// Returns the chosen printer's page surface, or none when the user cancels.
+std::unique_ptr<Graphics> OpenPrinterDialog();
+
+}  // namespace framework
