@@ -12,14 +12,32 @@ namespace {
 
 String SystemReason() { return std::strerror(errno); }
 
-// Whether `line` is well-formed UTF-8.
+// Whether `line` is well-formed UTF-8: no stray continuation byte, no overlong form,
+// no surrogate and nothing beyond U+10FFFF.
 bool IsUtf8(const String& line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     const auto c = static_cast<unsigned char>(line[i]);
-    const int extra = c < 0x80 ? 0 : c >= 0xC2 && c < 0xE0 ? 1 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xF0 && c < 0xF5 ? 3 : -1;
-    if (extra < 0) return false;
+    if (c < 0x80) continue;
+    // The number of continuation bytes, and the range the first of them must lie in.
+    int extra = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
     for (int k = 0; k < extra; ++k) {
-      if (++i >= line.size() || (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) return false;
+      if (++i >= line.size()) return false;
+      const auto next = static_cast<unsigned char>(line[i]);
+      if (next < (k == 0 ? low : 0x80) || next > (k == 0 ? high : 0xBF)) return false;
     }
   }
   return true;
@@ -38,7 +56,13 @@ TextInputStream::TextInputStream(const String& path) : path_(path), file_(std::f
   static const char kByteOrderMark[] = "\xEF\xBB\xBF";
   char head[3] = {};
   const std::size_t got = std::fread(head, 1, 3, file_);
-  if (std::ferror(file_)) throw IOException(SystemReason());
+  // A directory opens but cannot be read; the destructor does not run for a constructor
+  // that throws, so the file is closed here.
+  if (std::ferror(file_)) {
+    const String reason = SystemReason();
+    Close();
+    throw IOException(reason);
+  }
   if (got != 3 || std::memcmp(head, kByteOrderMark, 3) != 0) std::rewind(file_);
 }
 

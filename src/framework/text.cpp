@@ -1,8 +1,10 @@
 #include "framework/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace framework {
@@ -21,6 +23,30 @@ std::size_t OffsetOfLastCharacters(const String& text, Integer count) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Moves `i` past the digits that start at it; returns how many there were.
+std::size_t SkipDigits(const String& text, std::size_t& i) {
+  const std::size_t start = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i - start;
+}
+
+// Whether a non-zero decimal number, given as its digits with an optional point and its
+// exponent text ("e-12", or empty), is 1 or more in magnitude. Tells a number too large for
+// a double from one too small, whatever the number of digits.
+bool IsOneOrMore(std::string_view mantissa, std::string_view exponent) {
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  // The power of ten of the first significant digit, before the exponent.
+  Integer order = static_cast<Integer>(point) - static_cast<Integer>(first) - (first < point ? 1 : 0);
+  const bool negativeExponent = exponent.size() > 1 && exponent[1] == '-';
+  Integer shift = 0;
+  for (char c : exponent) {
+    if (IsDigit(c)) shift = std::min<Integer>(shift * 10 + (c - '0'), 1'000'000'000);
+  }
+  order += negativeExponent ? -shift : shift;
+  return order >= 0;
+}
 
 // Rounds the decimal digits `digits` (an integer part and `decimals` fraction digits of
 // the exact value, then further exact digits) half away from zero, keeping `kept` digits.
@@ -84,38 +110,29 @@ String NthField(const String& text, const String& separator, Integer n) {
 }
 
 double Val(const String& text) {
-  std::size_t i = text.find_first_not_of(' ');
+  std::size_t i = text.find_first_not_of(" \t");
   if (i == String::npos) return 0;
-  const std::size_t signAt = i;
+  const bool negative = text[i] == '-';
   if (text[i] == '+' || text[i] == '-') ++i;
   const std::size_t mantissaAt = i;
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  std::size_t digits = i - mantissaAt;
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fractionAt = ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    digits += i - fractionAt;
-  }
+  std::size_t digits = SkipDigits(text, i);
+  if (i < text.size() && text[i] == '.') digits += SkipDigits(text, ++i);
   if (digits == 0) return 0;
-  bool negativeExponent = false;
+  const std::size_t mantissaEnd = i;
+  // An exponent counts only when it has digits: "2e" and "2e+" read as 2.
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
-    const bool signed_ = j < text.size() && (text[j] == '+' || text[j] == '-');
-    if (signed_) ++j;
-    const std::size_t exponentAt = j;
-    while (j < text.size() && IsDigit(text[j])) ++j;
-    if (j > exponentAt) {
-      negativeExponent = signed_ && text[exponentAt - 1] == '-';
-      i = j;
-    }
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (SkipDigits(text, j) > 0) i = j;
   }
   double magnitude = 0;
   const auto result = std::from_chars(text.data() + mantissaAt, text.data() + i, magnitude);
   if (result.ec == std::errc::result_out_of_range) {
-    // Beyond the range of a double: too large reads as infinity, too small as zero.
-    magnitude = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
+    const std::string_view mantissa(text.data() + mantissaAt, mantissaEnd - mantissaAt);
+    const std::string_view exponent(text.data() + mantissaEnd, i - mantissaEnd);
+    magnitude = IsOneOrMore(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  return text[signAt] == '-' ? -magnitude : magnitude;
+  return negative ? -magnitude : magnitude;
 }
 
 String Str(Integer value) { return std::to_string(value); }

@@ -15,9 +15,10 @@ Integer CountFields(const String& text, const String& separator);
 // Field `n` (counted from 1) of `text` divided by `separator`; empty when there is no such field.
 String NthField(const String& text, const String& separator, Integer n);
 
-// The longest decimal number at the start of `text`, after leading blanks: an optional sign,
-// digits with an optional decimal point (always '.', whatever the locale) and an optional
-// exponent. 0 when the text does not start with a number.
+// The longest decimal number at the start of `text`, after leading spaces and tabs: an
+// optional sign, digits with an optional decimal point (always '.', whatever the locale) and
+// an optional exponent. 0 when the text does not start with a number; beyond a double's
+// range, infinity (too large) or 0 (too small).
 double Val(const String& text);
 
 // The decimal digits of an integer, with a minus sign before a negative one.

@@ -1,0 +1,171 @@
+#include "framework/text.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using framework::Integer;
+using framework::String;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST(ValTest, ReadsTheLongestLeadingNumber) {
+  const struct {
+    String text;
+    double value;
+  } cases[] = {
+      {"", 0},
+      {"   ", 0},
+      {"abc", 0},
+      {"-", 0},
+      {".", 0},
+      {"0x10", 0},
+      {"12", 12},
+      {"  -3.5", -3.5},
+      {"\t7", 7},
+      {"+2", 2},
+      {".5", 0.5},
+      {"-.25", -0.25},
+      {"5.", 5},
+      {"1.9abc", 1.9},
+      {"1.2.3", 1.2},
+      {"12 34", 12},
+      {"1,5", 1},  // the decimal point is always '.'
+      {"1e3", 1000},
+      {"2E-2", 0.02},
+      {"2e+1x", 20},
+      {"2e", 2},  // an exponent without digits is not part of the number
+      {"2e+", 2},
+      {"1e999", kInfinity},
+      {"-1e999", -kInfinity},
+      {"1e-999", 0},
+      {"0." + String(400, '0') + "1", 0},  // far below a double's range, not infinity
+      {"1" + String(400, '0'), kInfinity},
+      {"0.000000000000000000000001e400", kInfinity},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(framework::Val(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(StrTest, WritesTheShortestTextThatReadsBack) {
+  const struct {
+    double value;
+    String text;
+  } cases[] = {
+      {1.9, "1.9"}, {99, "99"}, {-0.5, "-0.5"}, {0, "0"}, {123456789, "123456789"}, {0.1 + 0.2, "0.30000000000000004"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(framework::Str(c.value), c.text);
+  }
+  for (double value : {1.9, 96.77777777777777, -1e-300, 6.02214076e23, 1.0 / 3}) {
+    EXPECT_EQ(framework::Val(framework::Str(value)), value) << framework::Str(value);
+  }
+}
+
+TEST(StrTest, WritesIntegersInFull) {
+  EXPECT_EQ(framework::Str(Integer{0}), "0");
+  EXPECT_EQ(framework::Str(Integer{9999}), "9999");
+  EXPECT_EQ(framework::Str(Integer{-42}), "-42");
+  EXPECT_EQ(framework::Str(std::numeric_limits<Integer>::min()), "-9223372036854775808");
+}
+
+TEST(FormatTest, FollowsThePattern) {
+  const struct {
+    double value;
+    String pattern;
+    String text;
+  } cases[] = {
+      // Decimals as the pattern says; no digit for a zero integer part.
+      {1234.5678, "#########.00", "1234.57"},
+      {0.5, "#########.00", ".50"},
+      {0, "#########.00", ".00"},
+      {2.5, "#########.000", "2.500"},
+      {1234567890.1234, "#########.000", "1234567890.123"},
+      {3.14159, "-#########.000", "3.142"},
+      {0.4567, "-.000", ".457"},
+      {0.25, ".0000", ".2500"},
+      // A negative value prints its sign under every pattern.
+      {-3.14159, "-#########.000", "-3.142"},
+      {-2.5, "#########.00", "-2.50"},
+      {-0.4567, "-.000", "-.457"},
+      {-0.0001, ".0000", "-.0001"},
+      // Exactly halfway rounds away from zero.
+      {0.125, "#########.00", ".13"},
+      {-0.125, "#########.00", "-.13"},
+      {0.0625, "-.000", ".063"},
+      {0.03125, ".0000", ".0313"},
+      // 0.995 is stored a little below the half, so it rounds down.
+      {0.995, "#########.00", ".99"},
+      // 1 or more under "-.000" keeps its integer digits.
+      {1, "-.000", "1.000"},
+      {12.3456, "-.000", "12.346"},
+      {0.9996, "-.000", "1.000"},
+      {-1.5, "-.000", "-1.500"},
+      // A value that rounds to zero has no sign.
+      {-0.00004, ".0000", ".0000"},
+      {-0.004, "#########.00", ".00"},
+      {-0.0, "-#########.000", ".000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(framework::Format(c.value, c.pattern), c.text) << c.value << " under " << c.pattern;
+  }
+}
+
+TEST(FieldsTest, CountsAndPicksTabSeparatedFields) {
+  const String tab = framework::Chr(9);
+  const struct {
+    String text;
+    Integer count;
+    String fields[4];  // fields 1..4
+  } cases[] = {
+      {"", 0, {"", "", "", ""}},
+      {"1", 1, {"1", "", "", ""}},
+      {"1\t2", 2, {"1", "2", "", ""}},
+      {"1\t99\t100", 3, {"1", "99", "100", ""}},
+      {"1\t2\t3\t4", 4, {"1", "2", "3", "4"}},
+      {"1\t\t3", 3, {"1", "", "3", ""}},
+      {"\t\t", 3, {"", "", "", ""}},
+      {"1 2 3", 1, {"1 2 3", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(framework::CountFields(c.text, tab), c.count) << c.text;
+    for (Integer n = 1; n <= 4; ++n) {
+      EXPECT_EQ(framework::NthField(c.text, tab, n), c.fields[n - 1]) << c.text << " field " << n;
+    }
+    EXPECT_EQ(framework::NthField(c.text, tab, 0), "");
+  }
+}
+
+TEST(CharactersTest, RightAndLenCountCharactersNotBytes) {
+  const struct {
+    String text;
+    Integer length;
+    Integer count;
+    String right;
+  } cases[] = {
+      {"", 0, 3, ""},
+      {"abc", 3, 5, "abc"},
+      {"abc", 3, 0, ""},
+      {"abc", 3, -1, ""},
+      {"Gr\u00f6\u00dfe", 5, 3, "\u00f6\u00dfe"},
+      {"\u65e5\u672c\u8a9e", 3, 2, "\u672c\u8a9e"},
+      {"a\U0001F600", 2, 1, "\U0001F600"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(framework::Len(c.text), c.length) << c.text;
+    EXPECT_EQ(framework::Right(c.text, c.count), c.right) << c.text << " " << c.count;
+  }
+}
+
+TEST(CharactersTest, ChrGivesTheCharacterOfACode) {
+  EXPECT_EQ(framework::Chr(9), "\t");
+  EXPECT_EQ(framework::Chr(13), "\r");
+  EXPECT_EQ(framework::Chr(0xE9), "\u00e9");
+  EXPECT_EQ(framework::Chr(0x1F600), "\U0001F600");
+}
+
+}  // namespace
