@@ -1,0 +1,180 @@
+#include "mainwindow/data_loader.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "framework/date.h"
+#include "framework/dialogs.h"
+#include "framework/exceptions.h"
+#include "framework/files.h"
+#include "framework/text.h"
+#include "mainwindow/module1.h"
+
+using framework::Integer;
+using framework::Str;
+using framework::String;
+using Module1::RightAligned;
+
+namespace {
+
+constexpr Integer kMostCases = 9999;
+constexpr Integer kFewestCases = 3;
+constexpr int kGroupCodes = 9;  // groups 1..9; code 0 is no group
+
+// What reading a data file found: every line is a case, whatever its fields.
+struct CasesRead {
+  Integer lines = 0;
+  Integer linesWithoutThreeFields = 0;
+};
+
+// Reads the file line by line into rows 1.. of gArray (group code, X, Y through Val).
+// Lines beyond the 9999th are counted but not stored. Throws IOException when the file
+// cannot be opened or read.
+CasesRead ReadCases(const framework::FolderItem& file) {
+  const String tab = framework::Chr(9);
+  CasesRead read;
+  const auto stream = file.OpenAsTextFile();
+  // The end is tested after each line, so even an empty file gives one (empty) case.
+  do {
+    const String line = stream->ReadLine();
+    if (framework::CountFields(line, tab) != 3) ++read.linesWithoutThreeFields;
+    ++read.lines;
+    if (read.lines <= kMostCases) {
+      for (Integer column = 1; column <= 3; ++column) {
+        Module1::gArray(read.lines, column) = framework::Val(framework::NthField(line, tab, column));
+      }
+    }
+  } while (!stream->Eof());
+  stream->Close();
+  return read;
+}
+
+// The sums of the X and the Y scores of each group code 1..9.
+struct GroupSums {
+  std::array<double, kGroupCodes + 1> x{};
+  std::array<double, kGroupCodes + 1> y{};
+};
+
+// Counts the cases of each group into gN and sums their scores. A code that truncates to a
+// value outside 0..9 is reported and ends the count with false.
+bool CountGroups(Integer cases, GroupSums& sums) {
+  using Module1::gArray;
+  for (int g = 1; g <= kGroupCodes; ++g) Module1::gN(g) = 0;
+  for (Integer i = 1; i <= cases; ++i) {
+    const double code = std::trunc(gArray(i, 1));
+    if (!(code >= 0 && code <= kGroupCodes)) {
+      framework::MsgBox("Group codes must lie between 0 and 9: case " + Str(i) + " has the code " +
+                        Str(gArray(i, 1)) + ".");
+      return false;
+    }
+    const auto g = static_cast<int>(code);
+    if (g == 0) continue;
+    Module1::gN(g) += 1;
+    sums.x[g] += gArray(i, 2);
+    sums.y[g] += gArray(i, 3);
+  }
+  return true;
+}
+
+Integer GroupsWithCases() {
+  Integer groups = 0;
+  for (int g = 1; g <= kGroupCodes; ++g) {
+    if (Module1::gN(g) > 0) ++groups;
+  }
+  return groups;
+}
+
+// The header (date and time, file name, column heading) and one 30-character line per
+// case, built as one text so that the report takes a single append.
+String CaseListing(const String& fileName, Integer cases) {
+  using Module1::gArray;
+  using Module1::kEOL;
+  const framework::Date now;
+  String listing;
+  listing.reserve(static_cast<std::size_t>(cases + 3) * (30 + kEOL.size()) + fileName.size() + 64);
+  listing += "Date: " + now.ShortDate() + "  " + now.ShortTime() + kEOL;
+  listing += "File: " + fileName + kEOL;
+  listing += " Case   Category    X        Y" + kEOL;
+  for (Integer i = 1; i <= cases; ++i) {
+    listing += RightAligned(Str(i) + ".", 5);
+    listing += RightAligned(Str(gArray(i, 1)), 7);
+    listing += RightAligned(Str(gArray(i, 2)), 9);
+    listing += RightAligned(Str(gArray(i, 3)), 9);
+    listing += kEOL;
+  }
+  return listing;
+}
+
+// One warning line for each group whose X, then whose Y scores sum to 0 or less.
+void AppendSumWarnings(framework::TextArea& report, const GroupSums& sums) {
+  const String ending = " sum to 0. Check your data for accuracy." + Module1::kEOL;
+  for (int g = 1; g <= kGroupCodes; ++g) {
+    if (Module1::gN(g) == 0) continue;
+    if (sums.x[g] <= 0) Module1::AppendToReport(report, "The X scores for category #" + Str(g) + ending);
+    if (sums.y[g] <= 0) Module1::AppendToReport(report, "The Y scores for category #" + Str(g) + ending);
+  }
+}
+
+// gScores := gArray with X centred at its grand mean over all N cases (code 0 included).
+void StoreCentredScores(Integer cases) {
+  using Module1::gArray;
+  using Module1::gScores;
+  double sumX = 0;
+  for (Integer i = 1; i <= cases; ++i) sumX += gArray(i, 2);
+  const double meanX = sumX / static_cast<double>(cases);
+  gScores.Redim(cases, 3);
+  for (Integer i = 1; i <= cases; ++i) {
+    for (Integer j = 1; j <= 3; ++j) gScores(i, j) = gArray(i, j);
+    gScores(i, 2) = gScores(i, 2) - meanX;
+  }
+}
+
+}  // namespace
+
+void LoadBtn_Action(MainWindowControls& window) {
+  Module1::dirtyc = "no";
+  Module1::dirtyData = "no";
+  window.CenterRadioButton().SetValue(false);
+  window.RawRadioButton().SetValue(false);
+  Module1::gArray.Redim(-1, -1);
+  Module1::gArray.Redim(kMostCases, 3);
+
+  const std::optional<framework::FolderItem> file = framework::GetOpenFolderItem("text");
+  if (!file || !file->Exists()) return;
+  const String fileName = file->Name();
+
+  CasesRead read;
+  try {
+    read = ReadCases(*file);
+  } catch (const framework::IOException& error) {
+    framework::MsgBox("The file \"" + fileName + "\" could not be read: " + error.Message() + ".");
+    return;
+  }
+
+  if (read.linesWithoutThreeFields > 0) {
+    framework::MsgBox("Some cases had more than 3 variables. Please check data for accuracy.");
+  }
+  const Integer cases = read.lines;
+  if (cases < kFewestCases || cases > kMostCases) {
+    framework::MsgBox("Number of cases must be 3-9999");
+    return;
+  }
+
+  GroupSums sums;
+  if (!CountGroups(cases, sums)) return;
+  const Integer groups = GroupsWithCases();
+  if (groups < 2) {
+    framework::MsgBox("Number of categories must be 2-9");
+    return;
+  }
+
+  Module1::gNoCases = cases;
+  Module1::gNoCategories = groups;
+  Module1::gArray.Redim(cases, 3);
+
+  Module1::AppendToReport(window.OutFld(), CaseListing(fileName, cases));
+  AppendSumWarnings(window.OutFld(), sums);
+  StoreCentredScores(cases);
+  Module1::dirtyData = "yes";
+}

@@ -1,0 +1,368 @@
+#include "mainwindow/data_loader.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/date.h"
+#include "framework/text.h"
+#include "mainwindow/module1.h"
+#include "support/free_standing_window.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using framework::Integer;
+using framework::String;
+
+const String kFieldCountMessage = "Some cases had more than 3 variables. Please check data for accuracy.";
+const String kCaseCountMessage = "Number of cases must be 3-9999";
+const String kGroupCountMessage = "Number of categories must be 2-9";
+
+// The report's lines, split at its CR line ends (the text after the last one is dropped).
+std::vector<String> ReportLines(const String& report) {
+  std::vector<String> lines;
+  for (std::size_t begin = 0, end; (end = report.find('\r', begin)) != String::npos; begin = end + 1) {
+    lines.push_back(report.substr(begin, end - begin));
+  }
+  return lines;
+}
+
+// A data file of `cases` lines, codes 1 and 2 alternating, X and Y both the line number.
+String NumberedCases(Integer cases) {
+  String text;
+  for (Integer i = 1; i <= cases; ++i) {
+    text += std::to_string(i % 2 + 1) + "\t" + std::to_string(i) + "\t" + std::to_string(i) + "\n";
+  }
+  return text;
+}
+
+// Runs the loader as the main window does: after the window has opened and become active,
+// with a report that already holds text and a data set with both analyses in the report.
+class LoaderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Module1::InitializeData();
+    Module1::kEOL = framework::Chr(13);
+    Module1::dirtyData = "yes";
+    Module1::dirtyc = "rawcenter";
+    window.rawRadioButton.SetValue(true);
+    window.centerRadioButton.SetValue(true);
+    window.outFld.SetText(kEarlierReport);
+  }
+
+  // Writes `contents` to the file `name`, picks it in the open dialog and loads it.
+  void Load(const String& contents, const String& name = "data.txt") {
+    dialogs.WillOpen(dir.Write(name, contents));
+    LoadBtn_Action(window);
+  }
+
+  // The state of every load that does not succeed: nothing of it anywhere.
+  void ExpectNothingLoaded() {
+    EXPECT_EQ(Module1::dirtyData, "no");
+    EXPECT_EQ(Module1::dirtyc, "no");
+    EXPECT_FALSE(window.rawRadioButton.Value());
+    EXPECT_FALSE(window.centerRadioButton.Value());
+    EXPECT_EQ(window.outFld.Text(), kEarlierReport);
+  }
+
+  // Left without a line end, as the user may leave the report after editing it.
+  const String kEarlierReport = "typed by hand";
+  testsupport::TempDir dir;
+  testsupport::ScriptedDialogs dialogs;
+  testsupport::FreeStandingWindow window;
+};
+
+TEST_F(LoaderTest, ListsTheWorkedExampleAndStoresItsDataSet) {
+  const String file =
+      "1\t99\t100\r\n1\t100\t102\r\n1\t87\t92\r\n1\t94\t97\r\n"
+      "2\t95\t106\r\n2\t99\t107\r\n2\t100\t108\r\n2\t98\t103\r\n2\t99\t105\r\n";
+  const framework::Date before;
+  Load(file, "example.txt");
+  const framework::Date after;
+
+  EXPECT_EQ(dialogs.openDialogFileTypes, std::vector<String>{"text"});
+  EXPECT_TRUE(dialogs.messages.empty());
+  const String report = window.outFld.Text();
+  ASSERT_EQ(report.rfind(kEarlierReport + "Date: ", 0), 0u) << report;
+  const std::size_t dateLineEnd = report.find('\r');
+  const String dateLine = report.substr(kEarlierReport.size(), dateLineEnd - kEarlierReport.size());
+  EXPECT_TRUE(dateLine == "Date: " + before.ShortDate() + "  " + before.ShortTime() ||
+              dateLine == "Date: " + after.ShortDate() + "  " + after.ShortTime())
+      << dateLine;
+  EXPECT_EQ(report.substr(dateLineEnd + 1),
+            "File: example.txt\r"
+            " Case   Category    X        Y\r"
+            "   1.      1       99      100\r"
+            "   2.      1      100      102\r"
+            "   3.      1       87       92\r"
+            "   4.      1       94       97\r"
+            "   5.      2       95      106\r"
+            "   6.      2       99      107\r"
+            "   7.      2      100      108\r"
+            "   8.      2       98      103\r"
+            "   9.      2       99      105\r");
+
+  EXPECT_EQ(Module1::dirtyData, "yes");
+  EXPECT_EQ(Module1::dirtyc, "no");
+  EXPECT_FALSE(window.rawRadioButton.Value());
+  EXPECT_FALSE(window.centerRadioButton.Value());
+  EXPECT_EQ(Module1::gNoCases, 9);
+  EXPECT_EQ(Module1::gNoCategories, 2);
+  EXPECT_EQ(Module1::gN(1), 4);
+  EXPECT_EQ(Module1::gN(2), 5);
+  EXPECT_EQ(Module1::gArray.Ubound(1), 9);
+  EXPECT_EQ(Module1::gScores.Ubound(1), 9);
+  const double meanX = 871.0 / 9;
+  for (Integer i = 1; i <= 9; ++i) {
+    EXPECT_EQ(Module1::gScores(i, 1), Module1::gArray(i, 1));
+    EXPECT_DOUBLE_EQ(Module1::gScores(i, 2), Module1::gArray(i, 2) - meanX);
+    EXPECT_EQ(Module1::gScores(i, 3), Module1::gArray(i, 3));
+  }
+  EXPECT_EQ(Module1::gArray(5, 2), 95);
+}
+
+TEST_F(LoaderTest, ListingFieldsKeepTheirWidth) {
+  Load("1.9\t1234567.125\t-0.5\n2\t3\t4\n1\t5\t6\n");
+  const std::vector<String> lines = ReportLines(window.outFld.Text());
+  ASSERT_EQ(lines.size(), 6u);
+  // The code as stored, not truncated; a score longer than 9 characters keeps its last 9,
+  // so nothing then separates it from the column before.
+  EXPECT_EQ(lines[3], "   1.    1.934567.125     -0.5");
+  EXPECT_EQ(Module1::gN(1), 2);
+}
+
+struct LoadCase {
+  const char* name = "";
+  String file{};
+  std::vector<String> messages{};
+  bool loads = false;
+  // For a load that succeeds: N, K, gN(1..9) (entry 0 unused) and rows 1..N of gArray.
+  Integer cases = 0;
+  Integer groups = 0;
+  std::array<Integer, 10> groupSizes{};
+  std::vector<std::array<double, 3>> rows{};
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadCaseTest : public LoaderTest, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadCaseTest, ChecksAndStoresTheCases) {
+  const LoadCase& c = GetParam();
+  Load(c.file);
+  EXPECT_EQ(dialogs.messages, c.messages);
+  if (!c.loads) {
+    ExpectNothingLoaded();
+    return;
+  }
+  EXPECT_EQ(Module1::dirtyData, "yes");
+  EXPECT_EQ(Module1::dirtyc, "no");
+  EXPECT_EQ(Module1::gNoCases, c.cases);
+  EXPECT_EQ(Module1::gNoCategories, c.groups);
+  for (Integer g = 1; g <= 9; ++g) EXPECT_EQ(Module1::gN(g), c.groupSizes[g]) << "group " << g;
+  ASSERT_EQ(Module1::gArray.Ubound(1), c.cases);
+  ASSERT_EQ(static_cast<Integer>(c.rows.size()), c.cases);
+  for (Integer i = 1; i <= c.cases; ++i) {
+    for (Integer j = 1; j <= 3; ++j) EXPECT_EQ(Module1::gArray(i, j), c.rows[i - 1][j - 1]) << i << ", " << j;
+  }
+  EXPECT_EQ(ReportLines(window.outFld.Text()).size(), static_cast<std::size_t>(3 + c.cases));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadCaseTest,
+    testing::Values(
+        // An empty file is one empty line: one case with the wrong field count.
+        LoadCase{.name = "EmptyFile", .file = "", .messages = {kFieldCountMessage, kCaseCountMessage}},
+        LoadCase{.name = "TwoCases", .file = "1\t1\t1\n2\t2\t2\n", .messages = {kCaseCountMessage}},
+        LoadCase{.name = "TooFewCasesAfterFieldCount",
+                 .file = "1\t2\n",
+                 .messages = {kFieldCountMessage, kCaseCountMessage}},
+        LoadCase{.name = "ThreeCasesTwoGroups",
+                 .file = "1\t10\t20\n1\t11\t21\n2\t12\t22\n",
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 10, 20}, {1, 11, 21}, {2, 12, 22}}},
+        LoadCase{.name = "OneGroup", .file = "1\t1\t1\n1\t2\t2\n1\t3\t3\n", .messages = {kGroupCountMessage}},
+        // The codes need not run from 1 without gaps.
+        LoadCase{.name = "CodesOneAndThree",
+                 .file = "1\t1\t1\n3\t2\t2\n3\t3\t3\n",
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 1, 0, 2},
+                 .rows = {{1, 1, 1}, {3, 2, 2}, {3, 3, 3}}},
+        LoadCase{.name = "CodeZeroIsNoGroup",
+                 .file = "0\t5\t6\n1\t1\t1\n2\t2\t2\n",
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 1, 1},
+                 .rows = {{0, 5, 6}, {1, 1, 1}, {2, 2, 2}}},
+        LoadCase{.name = "CodeZeroDoesNotMakeAGroup",
+                 .file = "0\t5\t6\n1\t1\t1\n1\t2\t2\n",
+                 .messages = {kGroupCountMessage}},
+        LoadCase{.name = "CodeOnePointNineIsGroupOne",
+                 .file = "1.9\t1\t1\n2\t2\t2\n1\t3\t3\n",
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1.9, 1, 1}, {2, 2, 2}, {1, 3, 3}}},
+        LoadCase{.name = "CodesTruncateTowardZero",
+                 .file = "0.99\t1\t1\n-0.99\t2\t2\n9.5\t3\t3\n1\t4\t4\n",
+                 .loads = true,
+                 .cases = 4,
+                 .groups = 2,
+                 .groupSizes = {0, 1, 0, 0, 0, 0, 0, 0, 0, 1},
+                 .rows = {{0.99, 1, 1}, {-0.99, 2, 2}, {9.5, 3, 3}, {1, 4, 4}}},
+        LoadCase{.name = "CodeTen",
+                 .file = "1\t1\t1\n10\t2\t2\n2\t3\t3\n",
+                 .messages = {"Group codes must lie between 0 and 9: case 2 has the code 10."}},
+        LoadCase{.name = "CodeMinusOne",
+                 .file = "1\t1\t1\n2\t2\t2\n-1\t3\t3\n",
+                 .messages = {"Group codes must lie between 0 and 9: case 3 has the code -1."}},
+        LoadCase{.name = "CodeTenPointFive",
+                 .file = "10.5\t1\t1\n2\t2\t2\n1\t3\t3\n",
+                 .messages = {"Group codes must lie between 0 and 9: case 1 has the code 10.5."}},
+        LoadCase{.name = "FourFields",
+                 .file = "1\t2\t3\t4\n1\t5\t6\n2\t7\t8\n",
+                 .messages = {kFieldCountMessage},
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 2, 3}, {1, 5, 6}, {2, 7, 8}}},
+        LoadCase{.name = "TwoFields",
+                 .file = "1\t2\n1\t5\t6\n2\t7\t8\n",
+                 .messages = {kFieldCountMessage},
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 2, 0}, {1, 5, 6}, {2, 7, 8}}},
+        // An empty line is a case of no group; it counts in N.
+        LoadCase{.name = "EmptyLineAmongCases",
+                 .file = "1\t2\t3\n\n2\t4\t5\n1\t3\t3\n",
+                 .messages = {kFieldCountMessage},
+                 .loads = true,
+                 .cases = 4,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 2, 3}, {0, 0, 0}, {2, 4, 5}, {1, 3, 3}}},
+        // A line end at the end of the file adds no case, whatever the line ends.
+        LoadCase{.name = "CrLineEnds",
+                 .file = "1\t1\t1\r2\t2\t2\r1\t3\t3\r",
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 1, 1}, {2, 2, 2}, {1, 3, 3}}},
+        LoadCase{.name = "ByteOrderMark",
+                 .file = "\xEF\xBB\xBF" "1\t1\t1\n2\t2\t2\n1\t3\t3\n",
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 1, 1}, {2, 2, 2}, {1, 3, 3}}}),
+    [](const auto& info) { return String(info.param.name); });
+
+TEST_F(LoaderTest, WarnsOfEachGroupWhoseScoresSumToZeroOrLess) {
+  // Group 1: X sums to 0. Group 2: X and Y negative. Group 3: fine. Code 0: in no group.
+  Load("1\t0\t5\n1\t0\t6\n2\t-1\t-3\n2\t-2\t0\n3\t1\t1\n0\t-9\t-9\n");
+  EXPECT_EQ(Module1::dirtyData, "yes");
+  const std::vector<String> lines = ReportLines(window.outFld.Text());
+  const std::vector<String> warnings(lines.begin() + 3 + 6, lines.end());
+  EXPECT_EQ(warnings, (std::vector<String>{
+                          "The X scores for category #1 sum to 0. Check your data for accuracy.",
+                          "The X scores for category #2 sum to 0. Check your data for accuracy.",
+                          "The Y scores for category #2 sum to 0. Check your data for accuracy.",
+                      }));
+}
+
+TEST_F(LoaderTest, LoadsTheMostCasesAndNumbersThemInFull) {
+  Load(NumberedCases(9999));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(Module1::gNoCases, 9999);
+  const std::vector<String> lines = ReportLines(window.outFld.Text());
+  ASSERT_EQ(lines.size(), 3u + 9999u);
+  EXPECT_EQ(lines[2 + 999], " 999.      2      999      999");
+  EXPECT_EQ(lines[2 + 1000], "1000.      1     1000     1000");
+  EXPECT_EQ(lines[2 + 9999], "9999.      2     9999     9999");
+}
+
+TEST_F(LoaderTest, RefusesOneCaseTooManyWithoutStoringIt) {
+  Load(NumberedCases(10000));
+  EXPECT_EQ(dialogs.messages, std::vector<String>{kCaseCountMessage});
+  ExpectNothingLoaded();
+  EXPECT_EQ(Module1::gArray.Ubound(1), 9999);
+  EXPECT_EQ(Module1::gArray(9999, 2), 9999);
+}
+
+TEST_F(LoaderTest, CancelledDialogAfterALoadKeepsTheListingButNoDataSet) {
+  Load("1\t1\t1\n2\t2\t2\n1\t3\t3\n");
+  const String listed = window.outFld.Text();
+  Module1::dirtyc = "raw";
+  window.rawRadioButton.SetValue(true);
+
+  dialogs.WillCancelOpen();
+  LoadBtn_Action(window);
+
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(window.outFld.Text(), listed);
+  EXPECT_EQ(Module1::dirtyData, "no");
+  EXPECT_EQ(Module1::dirtyc, "no");
+  EXPECT_FALSE(window.rawRadioButton.Value());
+}
+
+TEST_F(LoaderTest, AFileThatNoLongerExistsEndsTheLoadSilently) {
+  dialogs.WillOpen((dir.Path() / "gone.txt").string());
+  LoadBtn_Action(window);
+  EXPECT_TRUE(dialogs.messages.empty());
+  ExpectNothingLoaded();
+}
+
+TEST_F(LoaderTest, TwoLoadsAppendTwoBlocks) {
+  Load("1\t1\t1\n2\t2\t2\n1\t3\t3\n", "first.txt");
+  const String afterFirst = window.outFld.Text();
+  Load("2\t4\t4\n1\t5\t5\n2\t6\t6\n2\t7\t7\n", "second.txt");
+
+  const String report = window.outFld.Text();
+  ASSERT_EQ(report.rfind(afterFirst, 0), 0u);
+  const std::vector<String> second = ReportLines(report.substr(afterFirst.size()));
+  ASSERT_EQ(second.size(), 3u + 4u);
+  EXPECT_EQ(second[0].rfind("Date: ", 0), 0u);
+  EXPECT_EQ(second[1], "File: second.txt");
+  EXPECT_EQ(second[6], "   4.      2        7        7");
+  EXPECT_EQ(Module1::gNoCases, 4);
+  EXPECT_EQ(Module1::gScores.Ubound(1), 4);
+  EXPECT_DOUBLE_EQ(Module1::gScores(1, 2), 4 - 5.5);
+}
+
+TEST_F(LoaderTest, ADirectoryCannotBeRead) {
+  std::filesystem::create_directory(dir.Path() / "cases");
+  dialogs.WillOpen((dir.Path() / "cases").string());
+  LoadBtn_Action(window);
+  EXPECT_EQ(dialogs.messages, std::vector<String>{"The file \"cases\" could not be read: Is a directory."});
+  ExpectNothingLoaded();
+}
+
+TEST_F(LoaderTest, AFileWithoutReadPermissionCannotBeRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  const String path = dir.Write("locked.txt", "1\t1\t1\n2\t2\t2\n1\t3\t3\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  dialogs.WillOpen(path);
+  LoadBtn_Action(window);
+  EXPECT_EQ(dialogs.messages, std::vector<String>{"The file \"locked.txt\" could not be read: Permission denied."});
+  ExpectNothingLoaded();
+}
+
+}  // namespace
