@@ -140,8 +140,13 @@ String Str(Integer value) { return std::to_string(value); }
 String Str(int value) { return std::to_string(value); }
 
 String Str(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // Plain digits for everyday magnitudes (1000000 as "1000000", 0.0001 as "0.0001"),
+  // exponent form only for very large or very small values.
+  const double magnitude = std::fabs(value);
+  const bool plain = magnitude == 0 || (magnitude >= 1e-7 && magnitude < 1e21);
+  char buffer[400];
+  const auto result = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                            : std::to_chars(buffer, buffer + sizeof buffer, value);
   return String(buffer, result.ptr);
 }
 

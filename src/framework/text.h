@@ -23,7 +23,8 @@ double Val(const String& text);
 
 // The decimal digits of an integer, with a minus sign before a negative one.
 String Str(Integer value);
-// The shortest text that reads back as the same double: 1.9 gives "1.9", 99 gives "99".
+// The shortest text that reads back as the same double: 1.9 gives "1.9", 99 gives "99",
+// 1000000 gives "1000000"; below 1e-7 and from 1e21 on, in exponent form ("1e-08", "1e+21").
 String Str(double value);
 String Str(int value);
 

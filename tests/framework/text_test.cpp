@@ -57,6 +57,7 @@ TEST(StrTest, WritesTheShortestTextThatReadsBack) {
     String text;
   } cases[] = {
       {1.9, "1.9"}, {99, "99"}, {-0.5, "-0.5"}, {0, "0"}, {123456789, "123456789"}, {0.1 + 0.2, "0.30000000000000004"},
+      {1000000, "1000000"}, {0.0001, "0.0001"}, {-2.5e-7, "-0.00000025"}, {1e21, "1e+21"}, {1e-8, "1e-08"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(framework::Str(c.value), c.text);
