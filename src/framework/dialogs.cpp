@@ -1,6 +1,7 @@
 #include "framework/dialogs.h"
 
 #include "framework/exceptions.h"
+#include "framework/printing.h"
 
 namespace framework {
 namespace {
@@ -27,5 +28,7 @@ void Beep() { Provider().Beep(); }
 std::optional<FolderItem> GetOpenFolderItem(const String& fileTypeName) {
   return Provider().ChooseFileToOpen(fileTypeName);
 }
+
+std::unique_ptr<Graphics> OpenPrinterDialog() { return Provider().ChoosePrinter(); }
 
 }  // namespace framework

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "framework/files.h"
 #include "framework/types.h"
 
 namespace framework {
+
+class Graphics;
 
 // The user's side of the framework's dialogs. The application installs the one that
 // shows Qt's dialogs; tests install one that answers from a script.
@@ -18,6 +21,8 @@ class DialogProvider {
   virtual void Beep() = 0;
   // The file the user picked among the files of the registered type, or none.
   virtual std::optional<FolderItem> ChooseFileToOpen(const String& fileTypeName) = 0;
+  // The page surface of the printer the user chose, or none when cancelled.
+  virtual std::unique_ptr<Graphics> ChoosePrinter() = 0;
 };
 
 // Installs the provider that the dialog functions use (not owned; nullptr removes it).

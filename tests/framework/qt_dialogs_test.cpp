@@ -1,0 +1,188 @@
+#include "framework/qt_dialogs.h"
+
+#include <functional>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "framework/exceptions.h"
+#include "framework/file_type.h"
+#include "framework/printing.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using framework::FileType;
+using framework::Integer;
+using framework::QtDialogs;
+
+// Acts, as the user would, on the modal dialog that the code under test opens next.
+template <typename Dialog>
+void WhenDialogOpens(std::function<void(Dialog&)> act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    poll->deleteLater();
+    poll->stop();
+    act(*dialog);
+  });
+  poll->start(10);
+}
+
+void Press(QMessageBox& box, QMessageBox::StandardButton button) { box.button(button)->click(); }
+
+struct AnswerCase {
+  const char* what;
+  Integer buttons;
+  std::function<void(QMessageBox&)> user;
+  Integer answer;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.what; }
+
+class QtQuestion : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(QtQuestion, AnswersWithThePressedButtonsCode) {
+  const AnswerCase& c = GetParam();
+  WhenDialogOpens<QMessageBox>(c.user);
+  EXPECT_EQ(QtDialogs().AskQuestion("Are you sure you want to erase all?", c.buttons, ""), c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QtQuestion,
+    testing::Values(AnswerCase{"Yes", 36, [](QMessageBox& box) { Press(box, QMessageBox::Yes); }, 6},
+                    AnswerCase{"No", 36, [](QMessageBox& box) { Press(box, QMessageBox::No); }, 7},
+                    AnswerCase{"ClosedWithoutChoice", 36, [](QMessageBox& box) { box.reject(); }, 7},
+                    AnswerCase{"Ok", 0, [](QMessageBox& box) { Press(box, QMessageBox::Ok); }, 1}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.what); });
+
+TEST(QtQuestion, YesNoBoxShowsTheQuestionWithYesAndNo) {
+  QString shown;
+  QMessageBox::StandardButtons buttons;
+  WhenDialogOpens<QMessageBox>([&](QMessageBox& box) {
+    shown = box.text();
+    buttons = box.standardButtons();
+    Press(box, QMessageBox::No);
+  });
+  QtDialogs().AskQuestion("Are you sure you want to erase all?", 36, "");
+  EXPECT_EQ(shown, "Are you sure you want to erase all?");
+  EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+TEST(QtQuestion, UnknownButtonSetIsRefused) {
+  EXPECT_THROW(QtDialogs().AskQuestion("?", 3, ""), framework::UnsupportedFormatException);
+  EXPECT_THROW(QtDialogs().AskQuestion("?", 4 + 80, ""), framework::UnsupportedFormatException);
+}
+
+TEST(QtMessage, ShowsTheTextUntilOk) {
+  QString shown;
+  WhenDialogOpens<QMessageBox>([&](QMessageBox& box) {
+    shown = box.text();
+    Press(box, QMessageBox::Ok);
+  });
+  QtDialogs().ShowMessage("Nothing to print.");
+  EXPECT_EQ(shown, "Nothing to print.");
+}
+
+// The registered file type of the open dialog, as start-up registers it.
+class TextFileType : public testing::Test {
+ protected:
+  TextFileType() {
+    text.SetName("text");
+    text.SetMacType("TEXT");
+    text.SetImported(true);
+    text.Operator_Convert();
+  }
+  FileType text;
+  testsupport::TempDir dir;
+};
+
+TEST_F(TextFileType, ShowsPlainTextDataFilesWithOrWithoutExtension) {
+  const std::string cases = "1\t99\t100\n1\t100\t102\n2\t95\t106\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool shown;
+  } files[] = {
+      {"cases.txt", cases, true},
+      {"cases", cases, true},
+      {"cases.dat", cases, true},
+      {"cases.tsv", cases, true},
+      {"cases.csv", "1,99,100\n", true},
+      {"mac-cases", "1\t99\t100\r1\t100\t102\r", true},
+      {"empty.txt", "", true},
+      {"picture.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
+      {"binary", std::string("\x00\x01\x02\xff\xfe\x00\x10", 7), false},
+  };
+  for (const auto& file : files) {
+    EXPECT_EQ(framework::FileMatchesType(text, dir.Write(file.name, file.bytes)), file.shown) << file.name;
+  }
+}
+
+TEST(FileMatchesType, TypeWithExtensionsShowsThoseFiles) {
+  testsupport::TempDir dir;
+  FileType data;
+  data.SetName("data");
+  data.SetExtensions("dat;obs");
+  EXPECT_TRUE(framework::FileMatchesType(data, dir.Write("a.DAT", std::string("\x00\x01", 2))));
+  EXPECT_TRUE(framework::FileMatchesType(data, dir.Write("a.obs", "1\n")));
+  EXPECT_FALSE(framework::FileMatchesType(data, dir.Write("a.txt", "1\n")));
+}
+
+TEST_F(TextFileType, OpenDialogGivesTheChosenFile) {
+  const std::string path = dir.Write("cases.txt", "1\t99\t100\n");
+  WhenDialogOpens<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.setDirectory(QString::fromStdString(dir.Path().string()));
+    dialog.selectFile("cases.txt");
+    static_cast<QDialog&>(dialog).accept();  // QFileDialog hides accept(), as a user's OK reaches it
+  });
+  const std::optional<framework::FolderItem> chosen = QtDialogs().ChooseFileToOpen("text");
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->NativePath(), path);
+}
+
+TEST_F(TextFileType, CancelledOpenDialogGivesNoFile) {
+  WhenDialogOpens<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_FALSE(QtDialogs().ChooseFileToOpen("text").has_value());
+}
+
+TEST(QtOpenDialog, UnregisteredFileTypeIsAnError) {
+  EXPECT_THROW(QtDialogs().ChooseFileToOpen("no such type"), framework::NilObjectException);
+}
+
+TEST(QtPrintDialog, CancelGivesNoPrinter) {
+  WhenDialogOpens<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(QtDialogs().ChoosePrinter(), nullptr);
+}
+
+TEST(QtPrintDialog, PrintsToAPdfFileWithNoPrinterInstalled) {
+  testsupport::TempDir dir;
+  const QString pdf = QString::fromStdString((dir.Path() / "report.pdf").string());
+  WhenDialogOpens<QPrintDialog>([&](QPrintDialog& dialog) {
+    // With no printer installed the dialog offers printing to a PDF file; the user picks
+    // it (the only choice then) and names the file.
+    auto* printers = dialog.findChild<QComboBox*>("printers");
+    ASSERT_NE(printers, nullptr);
+    printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+    auto* fileName = dialog.findChild<QLineEdit*>("filename");
+    ASSERT_NE(fileName, nullptr);
+    fileName->setText(pdf);
+    dialog.accept();
+  });
+  std::unique_ptr<framework::Graphics> printer = QtDialogs().ChoosePrinter();
+  ASSERT_NE(printer, nullptr);
+  printer.reset();
+  EXPECT_TRUE(QFile::exists(pdf));
+}
+
+}  // namespace
