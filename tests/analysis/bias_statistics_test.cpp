@@ -1,0 +1,211 @@
+#include "analysis/bias_statistics.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "loaded_data.h"
+#include "mainwindow/module1.h"
+
+namespace {
+
+using analysistest::Case;
+using analysistest::kWorkedExample;
+using analysistest::LoadCases;
+using analysistest::WithCase;
+using framework::Integer;
+
+constexpr double kTolerance = 1e-6;
+
+// One row of the group table; the line (slope, intercept, r) only for two or more cases.
+struct ExpectedGroup {
+  Integer code;  // 0 for the Total
+  Integer n;
+  double meanX;
+  double meanY;
+  std::optional<double> slope;
+  std::optional<double> intercept;
+  std::optional<double> r;
+};
+
+struct ExpectedTest {
+  double F;
+  Integer df1;
+  Integer df2;
+  double p;
+};
+
+struct StatisticsCase {
+  const char* name;
+  std::vector<Case> cases;
+  bool centred;
+  std::vector<ExpectedGroup> groups;  // the groups with a case, then the Total
+  ExpectedTest simultaneous;
+  ExpectedTest slopes;
+  ExpectedTest intercepts;
+};
+
+void PrintTo(const StatisticsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Case> WithGroupCode(std::vector<Case> cases, double from, double to) {
+  for (Case& c : cases) {
+    if (c.code == from) c.code = to;
+  }
+  return cases;
+}
+
+const std::vector<Case> kTwoEqualGroups = {{1, 1, 1}, {1, 2, 3}, {1, 3, 2}, {2, 1, 1}, {2, 2, 3}, {2, 3, 2}};
+
+const ExpectedGroup kExampleGroup1 = {1, 4, 95.0, 97.75, 0.726415, 28.740566, 0.992784};
+const ExpectedGroup kExampleGroup2 = {2, 5, 98.2, 105.8, 0.283784, 77.932432, 0.283784};
+const ExpectedTest kExampleSimultaneous = {11.719256, 2, 5, 0.012962};
+const ExpectedTest kExampleSlopes = {0.881992, 1, 5, 0.390773};
+const ExpectedTest kExampleIntercepts = {23.009060, 1, 6, 0.003011};
+
+const StatisticsCase kStatisticsCases[] = {
+    {"WorkedExampleRaw",
+     kWorkedExample,
+     false,
+     {kExampleGroup1, kExampleGroup2, {0, 9, 96.777778, 102.222222, 0.964396, 8.890093, 0.787020}},
+     kExampleSimultaneous,
+     kExampleSlopes,
+     kExampleIntercepts},
+    {"WorkedExampleCentred",
+     kWorkedExample,
+     true,
+     {{1, 4, -1.777778, 97.75, 0.726415, 99.041405, 0.992784},
+      {2, 5, 1.422222, 105.8, 0.283784, 105.396396, 0.283784},
+      {0, 9, 0.0, 102.222222, 0.964396, 102.222222, 0.787020}},
+     kExampleSimultaneous,
+     kExampleSlopes,
+     kExampleIntercepts},
+    {"GroupCodesOneAndThree",
+     WithGroupCode(kWorkedExample, 2, 3),
+     false,
+     {kExampleGroup1,
+      {3, 5, 98.2, 105.8, 0.283784, 77.932432, 0.283784},
+      {0, 9, 96.777778, 102.222222, 0.964396, 8.890093, 0.787020}},
+     kExampleSimultaneous,
+     kExampleSlopes,
+     kExampleIntercepts},
+    {"TenthCaseAloneInGroupThree",
+     WithCase(kWorkedExample, {3, 97, 101}),
+     false,
+     {kExampleGroup1,
+      kExampleGroup2,
+      {3, 1, 97, 101, std::nullopt, std::nullopt, std::nullopt},
+      {0, 10, 96.8, 102.1, 0.962396, 8.940111, 0.783071}},
+     {4.816423, 4, 4, 0.078513},
+     {0.352797, 2, 4, 0.722589},
+     {11.832788, 2, 6, 0.008274}},
+    {"TenthCaseOfCodeZero",
+     WithCase(kWorkedExample, {0, 0, 0}),
+     false,
+     {kExampleGroup1, kExampleGroup2, {0, 10, 87.1, 92.0, 1.054719, 0.133980, 0.995665}},
+     {14.310837, 2, 6, 0.005205},
+     {1.058391, 1, 6, 0.343246},
+     {27.335265, 1, 7, 0.001215}},
+    {"TwoGroupsOnOneLine",
+     kTwoEqualGroups,
+     false,
+     {{1, 3, 2, 2, 0.5, 1, 0.5}, {2, 3, 2, 2, 0.5, 1, 0.5}, {0, 6, 2, 2, 0.5, 1, 0.5}},
+     {0, 2, 2, 0.9999},
+     {0, 1, 2, 0.9999},
+     {0, 1, 3, 0.9999}},
+};
+
+class BiasStatisticsOfDataSet : public testing::TestWithParam<StatisticsCase> {};
+
+void ExpectTest(const char* label, const BiasAnalysis::FTest& actual, const ExpectedTest& expected) {
+  SCOPED_TRACE(label);
+  EXPECT_NEAR(actual.F, expected.F, kTolerance);
+  EXPECT_EQ(actual.df1, expected.df1);
+  EXPECT_EQ(actual.df2, expected.df2);
+  EXPECT_NEAR(actual.p, expected.p, kTolerance);
+}
+
+TEST_P(BiasStatisticsOfDataSet, MatchesTheWorkedFigures) {
+  const StatisticsCase& c = GetParam();
+  LoadCases(c.cases);
+  const BiasAnalysis::BiasStatistics stats =
+      BiasAnalysis::ComputeBiasStatistics(c.centred ? Module1::gScores : Module1::gArray);
+
+  for (const ExpectedGroup& group : c.groups) {
+    SCOPED_TRACE(group.code);
+    const Integer g = group.code;
+    EXPECT_EQ(g == 0 ? Module1::gNoCases : Module1::gN(g), group.n);
+    EXPECT_NEAR(stats.meanX(g), group.meanX, kTolerance);
+    EXPECT_NEAR(stats.meanY(g), group.meanY, kTolerance);
+    if (group.slope) {
+      EXPECT_NEAR(Module1::gBeta(g), *group.slope, kTolerance);
+      EXPECT_NEAR(Module1::gConstant(g), *group.intercept, kTolerance);
+      EXPECT_NEAR(stats.rXY(g), *group.r, kTolerance);
+    } else {
+      EXPECT_EQ(stats.rXY(g), 0);
+    }
+  }
+  ExpectTest("Simultaneous", stats.simultaneous, c.simultaneous);
+  ExpectTest("Slopes", stats.slopes, c.slopes);
+  ExpectTest("Intercepts", stats.intercepts, c.intercepts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BiasStatisticsOfDataSet, testing::ValuesIn(kStatisticsCases),
+                         [](const testing::TestParamInfo<StatisticsCase>& info) { return info.param.name; });
+
+TEST(BiasStatistics, GroupCountsAreRecountedOnEveryRun) {
+  LoadCases(kWorkedExample);
+  for (Integer g = 1; g <= 9; ++g) Module1::gN(g) = 7;
+  BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+  const Integer expected[] = {0, 4, 5, 0, 0, 0, 0, 0, 0, 0};
+  for (Integer g = 1; g <= 9; ++g) EXPECT_EQ(Module1::gN(g), expected[g]) << g;
+}
+
+// Only the Total and the groups of two or more cases get a new slope and intercept.
+TEST(BiasStatistics, AGroupOfOneCaseKeepsTheSlopeAndInterceptItHeld) {
+  LoadCases(WithCase(kWorkedExample, {3, 97, 101}));
+  Module1::gBeta(3) = 42;
+  Module1::gConstant(3) = -42;
+  BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+  EXPECT_EQ(Module1::gBeta(3), 42);
+  EXPECT_EQ(Module1::gConstant(3), -42);
+}
+
+// Statistics whose denominator is zero have no value, even where rounding of X values that
+// are not exact binary fractions would leave a tiny denominator in place of zero.
+TEST(BiasStatistics, AGroupWithoutVariationInXHasNoLineAndNoSeparateLinesTest) {
+  for (const double x : {5.0, 0.1}) {
+    SCOPED_TRACE(x);
+    LoadCases({{1, x, 1}, {1, x, 2}, {1, x, 4}, {2, 1, 1}, {2, 2, 3}, {2, 3, 2}, {2, 4, 5}});
+    const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+    EXPECT_TRUE(std::isnan(Module1::gBeta(1)));
+    EXPECT_TRUE(std::isnan(Module1::gConstant(1)));
+    EXPECT_TRUE(std::isnan(stats.rXY(1)));
+    EXPECT_TRUE(std::isnan(stats.simultaneous.F) && std::isnan(stats.simultaneous.p));
+    EXPECT_TRUE(std::isnan(stats.slopes.F) && std::isnan(stats.slopes.p));
+    EXPECT_TRUE(std::isfinite(stats.intercepts.F) && std::isfinite(stats.intercepts.p));
+    EXPECT_NEAR(Module1::gBeta(2), 1.1, kTolerance);
+  }
+}
+
+// 0.3 added three times gives a tiny positive n*SYY - SY^2 where the exact value is zero.
+TEST(BiasStatistics, YValuesWithoutVariationHaveNoCorrelation) {
+  LoadCases({{1, 1, 0.3}, {1, 2, 0.3}, {1, 3, 0.3}, {2, 1, 0.3}, {2, 2, 0.3}, {2, 3, 0.3}, {2, 4, 0.3}});
+  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+  for (const Integer g : {1, 2, 0}) {
+    EXPECT_TRUE(std::isnan(stats.rXY(g))) << g;
+    EXPECT_NEAR(Module1::gBeta(g), 0, kTolerance) << g;
+  }
+}
+
+TEST(BiasStatistics, DegreesOfFreedomBelowOneLeaveTheTestUndefined) {
+  LoadCases({{1, 1, 1}, {1, 2, 3}, {2, 1, 2}, {2, 3, 5}});
+  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+  EXPECT_EQ(stats.simultaneous.df2, 0);
+  EXPECT_TRUE(std::isnan(stats.simultaneous.F) && std::isnan(stats.simultaneous.p));
+  EXPECT_TRUE(std::isnan(stats.slopes.F) && std::isnan(stats.slopes.p));
+  EXPECT_NEAR(stats.intercepts.F, 4.454545, kTolerance);
+}
+
+}  // namespace
