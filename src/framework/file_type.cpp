@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/exceptions.h"
+
 namespace framework {
 namespace {
 
@@ -56,7 +58,11 @@ void FileType::SetUTI(const String& value) {
 }
 
 String FileType::Operator_Convert() {
-  if (!IsRegistered()) Registry().push_back(this);
+  if (IsRegistered()) return name_;
+  if (RegisteredFileType(name_) != nullptr) {
+    throw RuntimeException("Another file type is registered as \"" + name_ + "\" already.");
+  }
+  Registry().push_back(this);
   return name_;
 }
 
@@ -69,9 +75,9 @@ void FileType::Unregister() { std::erase(Registry(), this); }
 
 const FileType* RegisteredFileType(const String& name) {
   const std::vector<const FileType*>& registry = Registry();
-  const auto found = std::find_if(registry.rbegin(), registry.rend(),
-                                  [&](const FileType* type) { return type->Name() == name; });
-  return found == registry.rend() ? nullptr : *found;
+  const auto found =
+      std::find_if(registry.begin(), registry.end(), [&](const FileType* type) { return type->Name() == name; });
+  return found == registry.end() ? nullptr : *found;
 }
 
 }  // namespace framework

@@ -33,7 +33,9 @@ class FileType {
   void SetConformsTo(const String& value);
   void SetUTI(const String& value);
 
-  // Registers the type, if it is not registered yet, and returns its Name.
+  // Registers the type, if it is not registered yet, and returns its Name. Throws
+  // RuntimeException when another type is registered under the same name: the open
+  // dialog could not tell which one it is to show.
   String Operator_Convert();
   bool IsRegistered() const;
 
@@ -50,8 +52,7 @@ class FileType {
   String uti_;
 };
 
-// The registered file type of that name (the one registered last, if several share
-// it), or none.
+// The registered file type of that name, or none.
 const FileType* RegisteredFileType(const String& name);
 
 }  // namespace framework

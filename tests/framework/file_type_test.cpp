@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/exceptions.h"
+
 namespace {
 
 using framework::FileType;
@@ -45,6 +47,16 @@ TEST(FileType, RenamingMovesTheTypeToItsNewName) {
   type.Operator_Convert();
   EXPECT_EQ(RegisteredFileType("text"), nullptr);
   EXPECT_EQ(RegisteredFileType("data"), &type);
+}
+
+TEST(FileType, SecondTypeOfTheSameNameIsRefused) {
+  FileType first;
+  first.SetName("text");
+  first.Operator_Convert();
+  FileType second;
+  second.SetName("text");
+  EXPECT_THROW(second.Operator_Convert(), framework::RuntimeException);
+  EXPECT_EQ(RegisteredFileType("text"), &first);
 }
 
 TEST(FileType, ADestroyedTypeLeavesTheRegistry) {
