@@ -64,6 +64,8 @@ class MenuItem {
 
  private:
   void UpdateAction();
+  // Deletes the actions of all items: Qt objects must go before the QApplication does.
+  static void ReleaseActions();
 
   String name_;
   String value_;
