@@ -65,8 +65,9 @@ class StyledTextPrinter {
   std::size_t next_ = 0;     // the first line not yet drawn
 };
 
-// Qt's print dialog; printing to a PDF file works with no printer installed.
-// Returns the chosen printer's page surface, or none when the user cancels.
+// The print dialog of the installed dialog provider (Qt's, where printing to a PDF file
+// works with no printer installed). Returns the chosen printer's page surface, or none
+// when the user cancels.
 std::unique_ptr<Graphics> OpenPrinterDialog();
 
 }  // namespace framework
