@@ -1,6 +1,3 @@
-#include <iostream>
+#include "shell/startup.h"
 
-int main() {
-  std::cout << "Verimond has no window yet: the windows are still being built.\n";
-  return 0;
-}
+int main(int argc, char** argv, char** envp) { return ProcessMain(argc, argv, envp); }
