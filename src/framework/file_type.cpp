@@ -8,9 +8,10 @@
 namespace framework {
 namespace {
 
+// Never destroyed: a file type held by a static is unregistered at the very end.
 std::vector<const FileType*>& Registry() {
-  static std::vector<const FileType*> registry;
-  return registry;
+  static auto* registry = new std::vector<const FileType*>;
+  return *registry;
 }
 
 }  // namespace
