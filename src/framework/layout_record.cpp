@@ -231,7 +231,7 @@ std::string_view LayoutRecord::Text() const {
   return {reinterpret_cast<const char*>(stored_.data()) + 1, length_};
 }
 
-LayoutRecord EncodeRecord(std::string_view className, std::initializer_list<RecordEntry> entries) {
+LayoutRecord EncodeRecord(std::string_view className, const std::vector<RecordEntry>& entries) {
   std::vector<std::uint8_t> text;
   for (const RecordEntry& entry : entries) {
     const ValueKind kind = KindOf(className, entry.key);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -87,11 +86,11 @@ struct RecordEntry {
 // The stored form of a record of the class named `className` with these entries, in this
 // order. A key the class does not carry, or a value that does not fit its key's kind,
 // throws UnsupportedFormatException.
-LayoutRecord EncodeRecord(std::string_view className, std::initializer_list<RecordEntry> entries);
+LayoutRecord EncodeRecord(std::string_view className, const std::vector<RecordEntry>& entries);
 
 // The same for the class of T (a control class or Window).
 template <class T>
-LayoutRecord EncodeRecord(std::initializer_list<RecordEntry> entries) {
+LayoutRecord EncodeRecord(const std::vector<RecordEntry>& entries) {
   return EncodeRecord(T::kClassName, entries);
 }
 

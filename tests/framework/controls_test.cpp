@@ -1,0 +1,356 @@
+#include "framework/controls.h"
+
+#include <stdexcept>
+
+#include <QPdfWriter>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "framework/exceptions.h"
+#include "framework/files.h"
+#include "framework/printing.h"
+#include "framework/timer.h"
+#include "support/temp_dir.h"
+#include "window_test_support.h"
+
+namespace framework {
+namespace {
+
+using windowtest::Click;
+using windowtest::RunEventLoopFor;
+
+// A window with two radio buttons, as the main window has them.
+class ChoiceWnd : public Window {
+ public:
+  static const WindowClass& Class() {
+    static const WindowClass windowClass("ChoiceWnd.ChoiceWnd",
+                                         WindowEvents<ChoiceWnd>{.CreateControls = &ChoiceWnd::CreateControls});
+    return windowClass;
+  }
+  ChoiceWnd() : Window(Class()) {}
+
+  RadioButton& Raw() { return ControlAs<RadioButton>("Raw"); }
+  RadioButton& Center() { return ControlAs<RadioButton>("Center"); }
+
+ private:
+  void CreateControls() {
+    for (const char* name : {"Raw", "Center"}) {
+      AddControl(name, std::make_unique<RadioButton>());
+      SetProperties(ControlAs<RadioButton>(name),
+                    EncodeRecord<RadioButton>({{"Caption", name}, {"Width", 90}, {"Height", 20}, {"Value", false}}));
+    }
+  }
+};
+
+// What a radio button's MouseDown handler does in each case.
+enum class OnPress { Nothing, SwitchOff, ReturnTrue, Throw };
+
+struct PressCase {
+  const char* name;
+  OnPress handlerDoes;
+  bool onAfterClick;
+};
+
+class RadioPress {
+ public:
+  explicit RadioPress(OnPress does) : does_(does) {}
+  bool MouseDown(RadioButton& button, Integer, Integer) {
+    valueDuringHandler = button.Value();
+    switch (does_) {
+      case OnPress::Nothing:
+        return false;
+      case OnPress::SwitchOff:
+        button.SetValue(false);
+        return false;
+      case OnPress::ReturnTrue:
+        return true;
+      case OnPress::Throw:
+        throw NilObjectException("no data");
+    }
+    return false;
+  }
+  bool valueDuringHandler = true;
+
+ private:
+  OnPress does_;
+};
+
+class RadioButtonPressTest : public windowtest::WindowTest, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(RadioButtonPressTest, MouseDownRunsBeforeTheClickTakesEffect) {
+  ChoiceWnd& window = ImplicitWindow<ChoiceWnd>();
+  RadioPress press(GetParam().handlerDoes);
+  window.Raw().AddEventHandler("MouseDown", RuntimeCreateDelegate(&press, &RadioPress::MouseDown));
+
+  Click(window.Raw().Widget(), QPoint(5, 10));
+
+  EXPECT_FALSE(press.valueDuringHandler);
+  EXPECT_EQ(window.Raw().Value(), GetParam().onAfterClick);
+  EXPECT_EQ(static_cast<QRadioButton&>(window.Raw().Widget()).isChecked(), GetParam().onAfterClick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, RadioButtonPressTest,
+                         testing::Values(PressCase{"HandlerLeavesIt", OnPress::Nothing, true},
+                                         PressCase{"HandlerSwitchesItOff", OnPress::SwitchOff, false},
+                                         PressCase{"HandlerReturnsTrue", OnPress::ReturnTrue, false},
+                                         PressCase{"HandlerFails", OnPress::Throw, false}),
+                         [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
+
+using RadioButtonTest = windowtest::WindowTest;
+
+TEST_F(RadioButtonTest, OneOnSwitchesTheOtherOffAndBothMayBeOff) {
+  ChoiceWnd& window = ImplicitWindow<ChoiceWnd>();
+
+  Click(window.Raw().Widget(), QPoint(5, 10));
+  EXPECT_TRUE(window.Raw().Value());
+  Click(window.Raw().Widget(), QPoint(5, 10));  // a click never switches a button off
+  EXPECT_TRUE(window.Raw().Value());
+
+  Click(window.Center().Widget(), QPoint(5, 10));
+  EXPECT_TRUE(window.Center().Value());
+  EXPECT_FALSE(window.Raw().Value());
+
+  window.Raw().SetValue(true);
+  EXPECT_FALSE(window.Center().Value());
+
+  window.Raw().SetValue(false);
+  EXPECT_FALSE(window.Raw().Value());
+  EXPECT_FALSE(window.Center().Value());
+  EXPECT_FALSE(static_cast<QRadioButton&>(window.Raw().Widget()).isChecked());
+}
+
+// Free-standing controls keep their state without a window, and without a Qt widget.
+TEST(FreeStandingControlTest, KeepsItsStateWithoutAWidget) {
+  TextArea report;
+  RadioButton button;
+  Label label;
+
+  report.SetText("line 1\rline 2\r");
+  report.SetText(report.Text() + "line 3\r");
+  button.SetValue(true);
+  label.SetVisible(false);
+
+  EXPECT_EQ(report.Text(), "line 1\rline 2\rline 3\r");
+  EXPECT_TRUE(button.Value());
+  EXPECT_FALSE(label.Visible());
+  EXPECT_FALSE(report.HasWidget());
+  EXPECT_FALSE(button.HasWidget());
+  EXPECT_FALSE(label.HasWidget());
+}
+
+TEST(TextAreaTest, ShowsCrLinesAsLinesAndGivesTheTextBackUnchanged) {
+  TextArea area;
+  area.SetText("first\rsecond\r\nthird\nfourth");
+
+  const QTextDocument& document = area.Document();
+
+  EXPECT_EQ(document.blockCount(), 4);
+  EXPECT_EQ(document.findBlockByNumber(1).text(), "second");
+  EXPECT_EQ(area.Text(), "first\rsecond\r\nthird\nfourth");
+}
+
+TEST(TextAreaTest, TextEditedByTheUserComesBackWithCrBetweenLines) {
+  TextArea area;
+  area.SetText("alpha\rbeta");
+
+  QTextCursor cursor(&area.Document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText("\ngamma \xC3\xA9");
+
+  EXPECT_EQ(area.Text(), "alpha\rbeta\rgamma \xC3\xA9");
+  area.SetText(area.Text() + "\r");
+  EXPECT_EQ(area.Text(), "alpha\rbeta\rgamma \xC3\xA9\r");
+}
+
+bool IsBold(QTextDocument& document, int position) {
+  QTextCursor cursor(&document);
+  cursor.setPosition(position + 1);  // the format of the character before the cursor
+  return cursor.charFormat().fontWeight() == QFont::Bold;
+}
+
+TEST(TextAreaTest, SelBoldMakesTheSelectedCharactersBold) {
+  TextArea area;
+  area.SetText("Verimond Regression Bias Analysis\r\rText");
+
+  area.SetSelStart(0);
+  area.SetSelLength(29);
+  area.SetSelBold(true);
+
+  EXPECT_EQ(area.SelStart(), 0);
+  EXPECT_EQ(area.SelLength(), 29);
+  EXPECT_TRUE(IsBold(area.Document(), 0));
+  EXPECT_TRUE(IsBold(area.Document(), 28));
+  EXPECT_FALSE(IsBold(area.Document(), 29));
+  EXPECT_EQ(area.Text(), "Verimond Regression Bias Analysis\r\rText");
+}
+
+TEST(TextAreaTest, SelectionCountsCharactersAndStaysWithinTheText) {
+  TextArea area;
+  area.SetText("\xF0\x9D\x84\x9E" "abc");  // a character outside the Basic Multilingual Plane, then abc
+
+  area.SetSelStart(1);
+  area.SetSelLength(1);
+  EXPECT_EQ(static_cast<QTextEdit&>(area.Widget()).textCursor().selectedText(), "a");
+
+  area.SetSelStart(2);
+  area.SetSelLength(100);
+  EXPECT_EQ(area.SelStart(), 2);
+  EXPECT_EQ(area.SelLength(), 2);
+}
+
+TEST(TextAreaTest, ItsStyledTextPrinterPrintsTheText) {
+  testsupport::TempDir dir;
+  const String path = (dir.Path() / "report.pdf").string();
+  TextArea area;
+  area.SetText("Number of cases:  9\rNumber of groups: 2\r");
+  {
+    Graphics graphics(std::make_unique<QPdfWriter>(QString::fromStdString(path)));
+    std::unique_ptr<StyledTextPrinter> printer = area.styledTextPrinter(graphics, 540);
+    ASSERT_FALSE(printer->Eof());
+    printer->DrawBlock(36, 36, 720);
+    EXPECT_TRUE(printer->Eof());
+  }
+  EXPECT_TRUE(FolderItem(path).Exists());
+}
+
+TEST(TextAreaTest, ARecordSetsTextAndBehaviour) {
+  TextArea area;
+  SetProperties(area, EncodeRecord<TextArea>({{"Value", "x"}, {"ReadOnly", true}, {"HasBorder", false},
+                                              {"HasHorizontalScrollbar", true}, {"AllowTabs", false},
+                                              {"BackgroundColor", Color{0xFF, 0xFF, 0xFF, 0}}}));
+
+  const auto& editor = static_cast<QTextEdit&>(area.Widget());
+  EXPECT_EQ(area.Text(), "x");
+  EXPECT_TRUE(editor.isReadOnly());
+  EXPECT_EQ(editor.frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(editor.lineWrapMode(), QTextEdit::NoWrap);
+  EXPECT_TRUE(editor.tabChangesFocus());
+  EXPECT_EQ(editor.palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// Counts the handler calls of buttons and timers.
+struct Counter {
+  void OnPush(PushButton&) { ++calls; }
+  void OnBevel(BevelButton&) { ++calls; }
+  void OnTimer(Timer&) { ++calls; }
+  void OnTimerFail(Timer&) {
+    ++calls;
+    throw std::runtime_error("timer went wrong");
+  }
+  void OnPushFail(PushButton&) {
+    ++calls;
+    throw NilObjectException("no such item");
+  }
+  int calls = 0;
+};
+
+TEST(ButtonTest, AClickRaisesAction) {
+  Counter counter;
+  PushButton push;
+  BevelButton bevel;
+  push.AddEventHandler("Action", RuntimeCreateDelegate(&counter, &Counter::OnPush));
+  bevel.AddEventHandler("Action", RuntimeCreateDelegate(&counter, &Counter::OnBevel));
+
+  static_cast<QAbstractButton&>(push.Widget()).click();
+  static_cast<QAbstractButton&>(bevel.Widget()).click();
+
+  EXPECT_EQ(counter.calls, 2);
+}
+
+TEST(ButtonTest, ABevelButtonShowsItsIconBesideItsCaption) {
+  BevelButton bevel;
+  QImage image(16, 12, QImage::Format_ARGB32);
+  image.fill(Qt::blue);
+  bevel.SetIcon(std::make_shared<Picture>(image));
+  SetProperties(bevel, EncodeRecord<BevelButton>({{"Caption", "Load Data"}, {"CaptionPosition", 2}}));
+
+  const auto& button = static_cast<QToolButton&>(bevel.Widget());
+  EXPECT_EQ(button.text(), "Load Data");
+  EXPECT_FALSE(button.icon().isNull());
+  EXPECT_EQ(button.iconSize(), QSize(16, 12));
+  EXPECT_EQ(button.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+}
+
+using TimerTest = windowtest::WindowTest;
+
+TEST_F(TimerTest, RunModeOneFiresOnceAfterThePeriodAndTurnsItselfOff) {
+  Counter counter;
+  Timer timer;
+  timer.AddEventHandler("Action", RuntimeCreateDelegate(&counter, &Counter::OnTimer));
+  SetProperties(timer, EncodeRecord<Timer>({{"Period", 30}, {"RunMode", 1}}));
+
+  RunEventLoopFor(10);
+  EXPECT_EQ(counter.calls, 0);
+  RunEventLoopFor(150);
+  EXPECT_EQ(counter.calls, 1);
+  EXPECT_EQ(timer.RunMode(), Timer::kOff);
+}
+
+TEST_F(TimerTest, RunModeTwoFiresEveryPeriodUntilItIsOff) {
+  Counter counter;
+  Timer timer;
+  timer.AddEventHandler("Action", RuntimeCreateDelegate(&counter, &Counter::OnTimer));
+  timer.SetPeriod(10);
+  timer.SetRunMode(Timer::kMultiple);
+
+  RunEventLoopFor(120);
+  timer.SetRunMode(Timer::kOff);
+  const int calls = counter.calls;
+  RunEventLoopFor(40);
+
+  EXPECT_GE(calls, 3);
+  EXPECT_EQ(counter.calls, calls);
+}
+
+TEST_F(TimerTest, TheTimerOfAClosedWindowDoesNotFire) {
+  Counter counter;
+  ChoiceWnd& window = ImplicitWindow<ChoiceWnd>();
+  window.AddControl("Timer1", std::make_unique<Timer>());
+  auto& timer = window.ControlAs<Timer>("Timer1");
+  timer.AddEventHandler("Action", RuntimeCreateDelegate(&counter, &Counter::OnTimer));
+  SetProperties(timer, EncodeRecord<Timer>({{"Period", 10}, {"RunMode", 1}}));
+
+  window.Close();
+  RunEventLoopFor(60);
+
+  EXPECT_EQ(counter.calls, 0);
+}
+
+// An exception that leaves a handler is reported and goes no further: the next event is
+// handled as usual.
+using UnhandledExceptionTest = windowtest::WindowTest;
+
+TEST_F(UnhandledExceptionTest, AnExceptionInAControlHandlerIsReportedAndTheApplicationGoesOn) {
+  Counter counter;
+  PushButton button;
+  button.AddEventHandler("Action", RuntimeCreateDelegate(&counter, &Counter::OnPushFail));
+
+  static_cast<QAbstractButton&>(button.Widget()).click();
+  static_cast<QAbstractButton&>(button.Widget()).click();
+
+  EXPECT_EQ(counter.calls, 2);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0], "An exception of class NilObjectException was not handled.\nMessage: no such item");
+}
+
+TEST_F(UnhandledExceptionTest, AnExceptionInATimerHandlerIsReportedUnderItsCppClass) {
+  Counter counter;
+  Timer timer;
+  timer.AddEventHandler("Action", RuntimeCreateDelegate(&counter, &Counter::OnTimerFail));
+  timer.SetPeriod(5);
+  timer.SetRunMode(Timer::kSingle);
+
+  RunEventLoopFor(60);
+
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0], "An exception of class std::runtime_error was not handled.\nMessage: timer went wrong");
+}
+
+}  // namespace
+}  // namespace framework
