@@ -336,13 +336,8 @@ std::unique_ptr<QWidget> Canvas::MakeWidget() {
     RunEventHandler([&] { return (*handler)(*this, x, y); }, true);
     return true;
   };
-  auto raise = [this](const char* eventName) {
-    return [this, eventName] {
-      if (const auto* handler = Handler<MouseEvent>(eventName)) RunEventHandler([&] { (*handler)(*this); });
-    };
-  };
-  widget->mouseEntered = raise("MouseEnter");
-  widget->mouseExited = raise("MouseExit");
+  widget->mouseEntered = [this] { RaiseEvent("MouseEnter", *this); };
+  widget->mouseExited = [this] { RaiseEvent("MouseExit", *this); };
   return widget;
 }
 
@@ -395,9 +390,7 @@ String PushButton::EventSignature(const String& eventName) const {
 
 std::unique_ptr<QWidget> PushButton::MakeWidget() {
   auto button = std::make_unique<QPushButton>();
-  QObject::connect(button.get(), &QPushButton::clicked, [this] {
-    if (const auto* handler = Handler<ActionEvent>("Action")) RunEventHandler([&] { (*handler)(*this); });
-  });
+  QObject::connect(button.get(), &QPushButton::clicked, [this] { RaiseEvent("Action", *this); });
   return button;
 }
 
@@ -471,11 +464,6 @@ void BevelButton::SetIcon(PicturePtr picture) {
   if (ExistingWidget() != nullptr) UpdateWidget();
 }
 
-void BevelButton::SetCaption(const String& caption) {
-  caption_ = caption;
-  if (ExistingWidget() != nullptr) UpdateWidget();
-}
-
 void BevelButton::SetProperty(const String& key, const PropertyValue& value) {
   if (key == "Caption") caption_ = std::get<String>(value);
   else if (key == "CaptionPosition") captionPosition_ = std::get<Integer>(value);
@@ -492,7 +480,7 @@ std::unique_ptr<QWidget> BevelButton::MakeWidget() {
   auto button = std::make_unique<QToolButton>();
   QObject::connect(button.get(), &QToolButton::clicked, [this](bool checked) {
     if (buttonStyle_ != 0) value_ = checked;
-    if (const auto* handler = Handler<ActionEvent>("Action")) RunEventHandler([&] { (*handler)(*this); });
+    RaiseEvent("Action", *this);
   });
   return button;
 }

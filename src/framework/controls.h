@@ -9,6 +9,7 @@
 #include "framework/layout_record.h"
 #include "framework/picture.h"
 #include "framework/types.h"
+#include "framework/unhandled_exception.h"
 
 class QTextDocument;
 class QTextEdit;
@@ -62,6 +63,13 @@ class Control {
   const std::function<Signature>* Handler(const String& eventName) const {
     const Delegate* handler = FindHandler(eventName);
     return handler == nullptr ? nullptr : handler->Function<Signature>();
+  }
+
+  // Raises an event whose handler takes only the control, on behalf of Qt's event loop:
+  // runs the handler if there is one, and reports an exception that leaves it.
+  template <class Self>
+  void RaiseEvent(const String& eventName, Self& self) const {
+    if (const auto* handler = Handler<void(Self&)>(eventName)) RunEventHandler([&] { (*handler)(self); });
   }
 
  private:
@@ -268,7 +276,6 @@ class BevelButton : public RectControl {
   const PicturePtr& Icon() const { return icon_; }
   void SetIcon(PicturePtr picture);
   const String& Caption() const { return caption_; }
-  void SetCaption(const String& caption);
   void SetProperty(const String& key, const PropertyValue& value) override;
 
  protected:

@@ -4,8 +4,6 @@
 
 #include <QTimer>
 
-#include "framework/unhandled_exception.h"
-
 namespace framework {
 
 Timer::Timer() : timer_(std::make_unique<QTimer>()) {
@@ -47,7 +45,7 @@ void Timer::Restart() {
 
 void Timer::Fire() {
   if (runMode_ == kSingle) runMode_ = kOff;
-  if (const auto* handler = Handler<ActionEvent>("Action")) RunEventHandler([&] { (*handler)(*this); });
+  RaiseEvent("Action", *this);
 }
 
 void Timer::WindowClosed() { timer_->stop(); }

@@ -139,6 +139,33 @@ class BrokenWnd : public Window {
   }
 };
 
+// A form whose buttons take the focus in another order than they were created in.
+class FormWnd : public Window {
+ public:
+  static const WindowClass& Class() {
+    static const WindowClass windowClass("FormWnd.FormWnd",
+                                         WindowEvents<FormWnd>{.CreateControls = &FormWnd::CreateControls});
+    return windowClass;
+  }
+  FormWnd() : Window(Class()) {}
+
+  QWidget& Button(const String& name) { return ControlAs<PushButton>(name).Widget(); }
+
+ private:
+  void CreateControls() {
+    struct Tab {
+      const char* name;
+      int index;
+      bool stop;
+    };
+    for (const Tab tab : {Tab{"Print", 5, true}, Tab{"Help", 6, false}, Tab{"Clear", 4, true}, Tab{"Raw", 13, true}}) {
+      AddControl(tab.name, std::make_unique<PushButton>());
+      SetProperties(ControlAs<PushButton>(tab.name),
+                    EncodeRecord<PushButton>({{"TabIndex", tab.index}, {"TabStop", tab.stop}}));
+    }
+  }
+};
+
 class WindowConstructionTest : public windowtest::WindowTest {
  protected:
   void SetUp() override {
@@ -187,6 +214,12 @@ TEST_F(WindowConstructionTest, TheWindowRecordSetsSizeLimitsTitleAndBackground) 
   EXPECT_EQ(window.QtWindow().maximumSize(), QSize(400, 400 + menuBarHeight));
   EXPECT_TRUE(window.ContentWidget().autoFillBackground());
   EXPECT_EQ(window.ContentWidget().palette().color(QPalette::Window), QColor(Qt::white));
+
+  SetProperties(window, EncodeRecord<Window>({{"Title", "Verimond"}, {"Width", 560}, {"Resizeable", false}}));
+  EXPECT_EQ(window.Title(), "Verimond");
+  EXPECT_EQ(window.QtWindow().minimumSize(), QSize(560, 269 + menuBarHeight));
+  EXPECT_EQ(window.QtWindow().maximumSize(), QSize(560, 269 + menuBarHeight));
+  EXPECT_FALSE(window.QtWindow().windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(WindowConstructionTest, ControlRecordsShowInTheirWidgets) {
@@ -265,6 +298,14 @@ TEST_F(WindowConstructionTest, AFailedBuildPassesItsExceptionOnAndLeavesNoWindow
   EXPECT_THROW(ImplicitWindow<BrokenWnd>(), TypeMismatchException);
   EXPECT_EQ(GetImplicitWindow("BrokenWnd.BrokenWnd"), nullptr);
   EXPECT_THROW(ImplicitWindow<BrokenWnd>(), TypeMismatchException);
+}
+
+TEST_F(WindowConstructionTest, ControlsWithTabStopTakeTheFocusInTheOrderOfTheirTabIndex) {
+  FormWnd& window = ImplicitWindow<FormWnd>();
+
+  EXPECT_EQ(window.Button("Clear").nextInFocusChain(), &window.Button("Print"));
+  EXPECT_EQ(window.Button("Print").nextInFocusChain(), &window.Button("Raw"));
+  EXPECT_EQ(window.Button("Help").focusPolicy(), Qt::ClickFocus);
 }
 
 TEST_F(WindowConstructionTest, ControlsAreFoundByNameAndClass) {
