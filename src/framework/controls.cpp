@@ -70,7 +70,9 @@ class RadioWidget : public QRadioButton {
   }
 };
 
-// A font family by the name a record gives; "System" is the platform's own font.
+// The font a record describes; "System" is the platform's own font. The size is in the
+// unit of the records' positions and sizes (the point of a 72 dpi screen, one logical
+// pixel), so that the text fits the controls as it was laid out.
 QFont FontFor(const String& name, double size, bool bold, bool italic, bool underline) {
   QFont font = QApplication::font();
   if (!name.empty() && name != "System") {
@@ -78,7 +80,7 @@ QFont FontFor(const String& name, double size, bool bold, bool italic, bool unde
     if (name == "Courier") font.setStyleHint(QFont::TypeWriter);
     if (name == "Times") font.setStyleHint(QFont::Serif);
   }
-  if (size > 0) font.setPointSizeF(size);
+  if (size > 0) font.setPixelSize(std::max(1, qRound(size)));
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);

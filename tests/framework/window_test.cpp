@@ -229,7 +229,7 @@ TEST_F(WindowConstructionTest, ControlRecordsShowInTheirWidgets) {
   EXPECT_EQ(label.text(), QString::fromUtf8("\xC2\xA9 1999 the authors"));
   EXPECT_TRUE(label.alignment() & Qt::AlignHCenter);
   EXPECT_TRUE(label.font().bold());
-  EXPECT_EQ(label.font().pointSizeF(), 11.0);
+  EXPECT_EQ(label.font().pixelSize(), 11);
   EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0xC2, 0, 0));
   EXPECT_EQ(label.geometry(), QRect(3, 245, 325, 14));
 }
