@@ -30,10 +30,24 @@ QPagedPaintDevice& Graphics::Device() { return *device_; }
 
 double Graphics::Scale() const { return device_->logicalDpiY() / 72.0; }
 
+namespace {
+
+// A text area's font is sized in logical pixels, one to the point; on a printer's much
+// smaller pixels that size would print tiny, so the copy takes it in points.
+void SizeDefaultFontInPoints(QTextDocument& text) {
+  QFont font = text.defaultFont();
+  if (font.pixelSize() <= 0) return;
+  font.setPointSizeF(font.pixelSize());
+  text.setDefaultFont(font);
+}
+
+}  // namespace
+
 // The copy of the text is laid out with the printer's own font metrics, in device
 // units, with no margin of its own: the block's corner is where its first line begins.
 StyledTextPrinter::StyledTextPrinter(Graphics& g, const QTextDocument& text, Integer width)
     : graphics_(g), layout_(text.clone()) {
+  SizeDefaultFontInPoints(*layout_);
   QAbstractTextDocumentLayout* documentLayout = layout_->documentLayout();
   documentLayout->setPaintDevice(&g.Device());
   layout_->setDocumentMargin(0);

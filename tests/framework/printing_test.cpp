@@ -79,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A text area's font is sized in pixels, one to the point; the printer's pixels are far smaller.
+TEST(StyledTextPrinter, FontSizedInPixelsPrintsAtThatSizeInPoints) {
+  std::unique_ptr<QTextDocument> text = Lines(9);
+  QFont font = text->defaultFont();
+  font.setPixelSize(10);
+  text->setDefaultFont(font);
+  EXPECT_EQ(PrintPages(*text, 540, 40), 3);
+}
+
 TEST(StyledTextPrinter, EmptyTextIsAtItsEndAtOnce) {
   testsupport::TempDir dir;
   Graphics g(std::make_unique<QPdfWriter>(QString::fromStdString((dir.Path() / "out.pdf").string())));
