@@ -1,8 +1,8 @@
 #include "shell/startup.h"
 
-#include "framework/exceptions.h"
 #include "framework/runtime.h"
 #include "mainwindow/module1.h"
+#include "shell/about_wnd.h"
 #include "shell/app.h"
 #include "shell/file_types.h"
 #include "shell/menu.h"
@@ -13,8 +13,6 @@ namespace {
 const framework::ModuleInitializer kModuleInitializers[] = {Module1::InitializeData, FileTypes::InitializeData};
 
 const char* const kCreditLine = "Verimond 4.0, regression bias analysis: does a test predict a criterion equally well in every group?";
-
-WindowAccessor gFirstWindow = nullptr;
 
 }  // namespace
 
@@ -48,10 +46,8 @@ void EarlyStartup() {
 
 void LateStartup() { MakeDefaultView(); }
 
-void MakeDefaultView() {
-  if (gFirstWindow == nullptr) throw framework::NilObjectException("The program has no first window to open.");
-  gFirstWindow();
-}
+// The About window's record makes it visible; nothing else shows it.
+void MakeDefaultView() { AboutWnd(); }
 
 void NewAppInstance() {
   auto app = std::make_unique<class App>();
@@ -63,5 +59,3 @@ void NewAppInstance() {
 void InitFileTypes() { FileTypes::Initialize(); }
 
 void ApplicationAddMenuHandlers() {}
-
-void SetFirstWindow(WindowAccessor accessor) { gFirstWindow = accessor; }

@@ -17,6 +17,7 @@ void Main();
 void EarlyStartup();
 // Opens the first window; the framework calls it back once its initialisation is done.
 void LateStartup();
+// Opens the About window, which hands over to the main window later.
 void MakeDefaultView();
 // Creates the App, gives it its version data and installs the menu bar, and only then
 // registers it as the application object.
@@ -24,8 +25,3 @@ void NewAppInstance();
 void InitFileTypes();
 // The App handles no menu items, so there is nothing to bind.
 void ApplicationAddMenuHandlers();
-
-// The implicit-instance accessor of the first window, which MakeDefaultView asks for
-// (the About window). Until one is set, MakeDefaultView throws NilObjectException.
-using WindowAccessor = void (*)();
-void SetFirstWindow(WindowAccessor accessor);

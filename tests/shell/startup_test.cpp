@@ -13,6 +13,7 @@
 #include "framework/file_type.h"
 #include "framework/runtime.h"
 #include "framework/window.h"
+#include "shell/about_wnd.h"
 #include "shell/app.h"
 #include "shell/file_types.h"
 #include "shell/menu.h"
@@ -20,38 +21,21 @@
 
 namespace {
 
-// Stands in for the About window, the first window that start-up opens: an empty
-// window that its layout makes visible.
-class StandInAboutWnd : public framework::Window {
+// A window of another class under the About window's class name: late start-up finds it
+// open and cannot take it for the About window.
+class Impostor : public framework::Window {
  public:
-  static constexpr const char* kClassName = "AboutWnd";
+  static constexpr const char* kClassName = "Impostor";
   static const framework::WindowClass& Class() {
-    static const framework::WindowClass windowClass("AboutWnd.AboutWnd",
-                                                    framework::WindowEvents<StandInAboutWnd>{.Layout = &StandInAboutWnd::Layout});
+    static const framework::WindowClass windowClass("AboutWnd.AboutWnd", framework::WindowEvents<Impostor>{});
     return windowClass;
   }
-  StandInAboutWnd() : Window(Class()) {}
-  void Layout() { SetProperty("Visible", framework::PropertyValue(true)); }
+  Impostor() : Window(Class()) {}
 };
 
-// What late start-up found when it asked for the first window.
-struct FirstWindowRequest {
-  int count = 0;
-  bool fileTypeRegistered = false;
-  class App* app = nullptr;
-  bool appHasTheMenuBar = false;
-  // Set by a test to make asking for the first window fail.
-  bool fail = false;
-};
-FirstWindowRequest gRequest;
-
-void StandInAccessor() {
-  ++gRequest.count;
-  gRequest.fileTypeRegistered = framework::RegisteredFileType("text") != nullptr;
-  gRequest.app = App();
-  gRequest.appHasTheMenuBar = gRequest.app != nullptr && gRequest.app->MenuBar() == Menu();
-  if (gRequest.fail) throw framework::NilObjectException("The About window could not be built.");
-  framework::ImplicitWindow<StandInAboutWnd>();
+// The About window of the run, when one was built.
+class AboutWnd* OpenAboutWindow() {
+  return dynamic_cast<class AboutWnd*>(framework::GetImplicitWindow("AboutWnd.AboutWnd"));
 }
 
 bool AnyWindowVisible() {
@@ -61,14 +45,7 @@ bool AnyWindowVisible() {
 
 class Startup : public testing::Test {
  protected:
-  Startup() {
-    gRequest = {};
-    SetFirstWindow(StandInAccessor);
-  }
-  ~Startup() override {
-    framework::CloseAllWindows();
-    SetFirstWindow(nullptr);
-  }
+  ~Startup() override { framework::CloseAllWindows(); }
 
   int RunProcess() {
     char name[] = "verimond";
@@ -79,22 +56,28 @@ class Startup : public testing::Test {
   testsupport::ScriptedDialogs dialogs;
 };
 
-TEST_F(Startup, RunsToTheEventLoopWithTheFirstWindowAndBackToTheExitStatus) {
-  bool firstWindowShownInLoop = false;
+TEST_F(Startup, RunsToTheEventLoopWithTheAboutWindowFirstAndBackToTheExitStatus) {
+  bool aboutWindowShown = false;
+  bool mainWindowOpen = true;
+  bool fileTypeRegistered = false;
+  bool appHasTheMenuBar = false;
   QTimer::singleShot(0, [&] {
-    firstWindowShownInLoop = framework::GetImplicitWindow("AboutWnd.AboutWnd") != nullptr && AnyWindowVisible();
+    const class AboutWnd* about = OpenAboutWindow();
+    aboutWindowShown = about != nullptr && about->Visible();
+    mainWindowOpen = framework::GetImplicitWindow("ControlWnd.ControlWnd") != nullptr;
+    fileTypeRegistered = framework::RegisteredFileType("text") != nullptr;
+    appHasTheMenuBar = App() != nullptr && App()->MenuBar() == Menu();
     framework::Quit(3);
   });
 
   EXPECT_EQ(RunProcess(), 3);
 
-  // Early start-up had registered the file type and the App, with its version data and
-  // the menu bar, before late start-up asked for the first window, once.
-  EXPECT_EQ(gRequest.count, 1);
-  EXPECT_TRUE(gRequest.fileTypeRegistered);
-  ASSERT_NE(gRequest.app, nullptr);
-  EXPECT_TRUE(gRequest.appHasTheMenuBar);
-  EXPECT_TRUE(firstWindowShownInLoop);
+  // In the event loop: the file type and the App with its menu bar from early start-up,
+  // and the About window alone on the screen; the main window comes with its hand-over.
+  EXPECT_TRUE(fileTypeRegistered);
+  EXPECT_TRUE(appHasTheMenuBar);
+  EXPECT_TRUE(aboutWindowShown);
+  EXPECT_FALSE(mainWindowOpen);
   EXPECT_TRUE(dialogs.messages.empty());
   // The shutdown released the application object.
   EXPECT_EQ(framework::GetAppObject(), nullptr);
@@ -127,7 +110,6 @@ struct FailureCase {
   // What start-up had done when it stopped.
   bool fileTypeRegistered;
   bool appRegistered;
-  int firstWindowRequests;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
@@ -157,8 +139,7 @@ TEST_P(StartupFailure, IsReportedAndEndsTheRunWithoutAWindow) {
 
   EXPECT_FALSE(loopRan);
   EXPECT_FALSE(AnyWindowVisible());
-  EXPECT_EQ(framework::GetImplicitWindow("AboutWnd.AboutWnd"), nullptr);
-  EXPECT_EQ(gRequest.count, c.firstWindowRequests);
+  EXPECT_EQ(OpenAboutWindow(), nullptr);
   EXPECT_EQ(FileTypes::Text() != nullptr && FileTypes::Text()->IsRegistered(), c.fileTypeRegistered);
   EXPECT_EQ(framework::GetAppObject() != nullptr, c.appRegistered);
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -179,17 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
                           [] { throw framework::OutOfBoundsException("Index 10000 is out of bounds."); }};
                       framework::RuntimePerformInitializers(failing);
                     },
-                    "OutOfBoundsException", false, false, 0},
+                    "OutOfBoundsException", false, false},
         // Building the file types fails: the application object is never made.
         FailureCase{"file type",
                     [](framework::FileType& clash) {
                       clash.SetName("text");
                       clash.Operator_Convert();
                     },
-                    "Another file type", false, false, 0},
-        // Late start-up fails: early start-up is done, but no window opens.
-        FailureCase{"first window", [](framework::FileType&) { gRequest.fail = true; }, "NilObjectException", true,
-                    true, 1}),
+                    "Another file type", false, false},
+        // Late start-up fails: early start-up is done, but no window shows.
+        FailureCase{"first window",
+                    [](framework::FileType&) { framework::OpenNewWindow(std::make_unique<Impostor>()); },
+                    "TypeMismatchException", true, true}),
     [](const testing::TestParamInfo<FailureCase>& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');

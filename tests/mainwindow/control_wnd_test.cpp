@@ -1,0 +1,223 @@
+#include "mainwindow/control_wnd.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "framework/menu.h"
+#include "framework/text.h"
+#include "framework/window_test_support.h"
+#include "mainwindow/module1.h"
+#include "shell/about_wnd.h"
+#include "shell/menu.h"
+#include "support/program_window_test.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using framework::Integer;
+using framework::String;
+using windowtest::Click;
+using windowtest::ProcessEvents;
+
+class ControlWndTest : public testsupport::ProgramWindowTest {};
+
+struct ControlPlace {
+  const char* name;
+  QRect geometry;
+  const char* caption;  // empty for a control without one
+};
+
+String CaptionOf(framework::Control& control) {
+  if (auto* button = dynamic_cast<framework::PushButton*>(&control)) return button->Caption();
+  if (auto* radio = dynamic_cast<framework::RadioButton*>(&control)) return radio->Caption();
+  if (auto* bevel = dynamic_cast<framework::BevelButton*>(&control)) return bevel->Caption();
+  return "";
+}
+
+TEST_F(ControlWndTest, IsBuiltFromItsRecordsWithTheControlsInPlace) {
+  class ControlWnd& window = ControlWnd();
+  ProcessEvents();
+
+  EXPECT_TRUE(window.Visible());
+  EXPECT_EQ(window.Title(), "Verimond");
+  EXPECT_EQ(window.ContentWidget().size(), QSize(560, 580));
+  EXPECT_EQ(window.QtWindow().minimumSize(), window.QtWindow().maximumSize());  // not resizable
+  EXPECT_FALSE(window.QtWindow().windowFlags() & Qt::WindowMaximizeButtonHint);
+
+  // In creation order.
+  const ControlPlace places[] = {
+      {"VMtitle", QRect(1, 0, 555, 59), ""},
+      {"ClearBtn", QRect(20, 530, 90, 30), "Clear"},
+      {"OutFld", QRect(20, 200, 520, 300), ""},
+      {"cTxt", QRect(1, 54, 555, 20), ""},
+      {"LoadBtn", QRect(20, 140, 120, 50), "Load Data"},
+      {"QuesBtn", QRect(259, 531, 42, 23), ""},
+      {"PrintBtn", QRect(450, 530, 90, 30), "Print"},
+      {"BevelButton1", QRect(215, 140, 168, 50), "Compute Statistics"},
+      {"RawRadioButton", QRect(388, 140, 90, 20), "Raw data"},
+      {"CenterRadioButton", QRect(388, 172, 100, 20), "X Centered"},
+  };
+  const std::vector<framework::Control*> controls = window.Controls();
+  ASSERT_EQ(controls.size(), std::size(places));
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const ControlPlace& place = places[i];
+    auto& control = dynamic_cast<framework::RectControl&>(*controls[i]);
+    EXPECT_EQ(control.Name(), place.name);
+    EXPECT_EQ(control.Widget().geometry(), place.geometry) << place.name;
+    EXPECT_EQ(CaptionOf(control), place.caption) << place.name;
+  }
+
+  EXPECT_FALSE(window.cTxt().Visible());
+  EXPECT_FALSE(window.cTxt().Text().empty());
+  EXPECT_EQ(window.OutFld().Text(), "");
+  EXPECT_FALSE(window.RawRadioButton().Value());
+  EXPECT_FALSE(window.CenterRadioButton().Value());
+  // The pictures of the application's resources.
+  EXPECT_TRUE(window.VMtitle().Backdrop());
+  EXPECT_TRUE(window.QuesBtn().Backdrop());
+  EXPECT_TRUE(window.LoadBtn().Icon());
+  EXPECT_TRUE(window.BevelButton1().Icon());
+  // Tab goes Clear, Print, Raw data, X Centered.
+  EXPECT_EQ(window.ClearBtn().Widget().nextInFocusChain(), &window.PrintBtn().Widget());
+  EXPECT_EQ(window.PrintBtn().Widget().nextInFocusChain(), &window.RawRadioButton().Widget());
+  EXPECT_EQ(window.RawRadioButton().Widget().nextInFocusChain(), &window.CenterRadioButton().Widget());
+}
+
+TEST_F(ControlWndTest, OpeningSetsBothStateWordsToNo) {
+  ASSERT_EQ(Module1::dirtyc, "");
+  ASSERT_EQ(Module1::dirtyData, "");
+
+  ControlWnd();
+
+  EXPECT_EQ(Module1::dirtyc, "no");
+  EXPECT_EQ(Module1::dirtyData, "no");
+}
+
+TEST_F(ControlWndTest, ActivationHidesTheAboutWindowAndMakesCRTheLineEnd) {
+  class AboutWnd& about = AboutWnd();
+  class ControlWnd& window = ControlWnd();
+  about.Show();
+  ASSERT_TRUE(about.Visible());
+  ASSERT_EQ(Module1::kEOL, "");
+
+  window.WindowActivated();
+
+  EXPECT_FALSE(about.Visible());
+  EXPECT_EQ(&AboutWnd(), &about);
+  EXPECT_EQ(Module1::kEOL, "\r");
+}
+
+TEST_F(ControlWndTest, ActivationWithNoAboutWindowOpenBuildsOneAndHidesIt) {
+  class ControlWnd& window = ControlWnd();
+  AboutWnd().Close();
+  ASSERT_EQ(framework::GetImplicitWindow("AboutWnd.AboutWnd"), nullptr);
+
+  window.WindowActivated();
+
+  framework::Window* about = framework::GetImplicitWindow("AboutWnd.AboutWnd");
+  ASSERT_NE(about, nullptr);
+  EXPECT_FALSE(about->Visible());
+}
+
+TEST_F(ControlWndTest, EnablesDescriptionAndAboutDisablesControlAndLeavesPrintAlone) {
+  class ControlWnd& window = ControlWnd();
+  for (bool printEnabled : {false, true}) {
+    ControlMenuItem()->SetEnabled(true);
+    DescriptionMenuItem()->SetEnabled(false);
+    AboutMenuItem()->SetEnabled(false);
+    FilePrint()->SetEnabled(printEnabled);
+
+    window.RaiseEnableMenuItems();
+
+    EXPECT_FALSE(ControlMenuItem()->Enabled());
+    EXPECT_TRUE(DescriptionMenuItem()->Enabled());
+    EXPECT_TRUE(AboutMenuItem()->Enabled());
+    EXPECT_EQ(FilePrint()->Enabled(), printEnabled);
+  }
+}
+
+TEST_F(ControlWndTest, TheCreditShowsOnlyWhileThePointerIsOverTheBanner) {
+  class ControlWnd& window = ControlWnd();
+  QWidget& banner = window.VMtitle().Widget();
+
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(&banner, &enter);
+  EXPECT_TRUE(window.cTxt().Visible());
+
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&banner, &leave);
+  EXPECT_FALSE(window.cTxt().Visible());
+}
+
+TEST_F(ControlWndTest, TheAboutItemShowsTheAboutWindow) {
+  class AboutWnd& about = AboutWnd();
+  class ControlWnd& window = ControlWnd();
+  about.Hide();
+
+  EXPECT_FALSE(window.RunMenuHandler("AboutMenuItem"));
+
+  EXPECT_EQ(&AboutWnd(), &about);
+  EXPECT_TRUE(about.Visible());
+}
+
+TEST_F(ControlWndTest, TheButtonsLoadAnalyseClearAndPrintTheReport) {
+  class ControlWnd& window = ControlWnd();
+  window.WindowActivated();
+  testsupport::TempDir dir;
+  dialogs.WillOpen(dir.Write("scores.txt", "1\t10\t12\n1\t12\t15\n1\t14\t15\n2\t11\t10\n2\t13\t14\n2\t16\t15\n"));
+
+  Click(window.LoadBtn().Widget(), QPoint(60, 25));
+  ASSERT_EQ(Module1::dirtyData, "yes");
+  EXPECT_NE(window.OutFld().Text().find("scores.txt"), String::npos);
+
+  Click(window.RawRadioButton().Widget(), QPoint(5, 10));
+  EXPECT_NE(window.OutFld().Text().find("Based on raw data"), String::npos);
+  EXPECT_EQ(Module1::dirtyc, "raw");
+  EXPECT_TRUE(window.RawRadioButton().Value());
+
+  Click(window.CenterRadioButton().Widget(), QPoint(5, 10));
+  EXPECT_NE(window.OutFld().Text().find("Based on grand mean centering of X"), String::npos);
+  EXPECT_EQ(Module1::dirtyc, "rawcenter");
+
+  // A cancelled print dialog; then Clear, answered Yes.
+  dialogs.printers.push_back(nullptr);
+  Click(window.PrintBtn().Widget(), QPoint(45, 15));
+  EXPECT_TRUE(dialogs.printers.empty());
+  dialogs.answers.push_back(6);
+  Click(window.ClearBtn().Widget(), QPoint(45, 15));
+  EXPECT_EQ(window.OutFld().Text(), "");
+  EXPECT_FALSE(window.RawRadioButton().Value());
+  EXPECT_FALSE(window.CenterRadioButton().Value());
+  EXPECT_EQ(Module1::dirtyData, "no");
+
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ControlWndTest, ARadioButtonBeforeAnyLoadIsRefused) {
+  class ControlWnd& window = ControlWnd();
+
+  Click(window.RawRadioButton().Widget(), QPoint(5, 10));
+
+  EXPECT_EQ(dialogs.messages, std::vector<String>{"Load data file before compting statistics."});
+  EXPECT_FALSE(window.RawRadioButton().Value());
+  EXPECT_EQ(window.OutFld().Text(), "");
+}
+
+TEST_F(ControlWndTest, ClosingTheMainWindowQuitsWithZero) {
+  class ControlWnd& window = ControlWnd();
+  QTimer::singleShot(0, [&window] { window.QtWindow().close(); });
+  QTimer guard;  // ends a loop that nothing quit
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  guard.start(2000);
+
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(framework::GetImplicitWindow("ControlWnd.ControlWnd"), nullptr);
+}
+
+}  // namespace
