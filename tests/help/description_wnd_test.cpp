@@ -1,0 +1,222 @@
+#include "help/description_wnd.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <QMainWindow>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include "framework/menu.h"
+#include "framework/printing.h"
+#include "framework/window_test_support.h"
+#include "help/help_text.h"
+#include "shell/app.h"
+#include "shell/menu.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using framework::Integer;
+using framework::String;
+using windowtest::ProcessEvents;
+
+// Whether the character at `position` of the text area is bold.
+bool IsBold(framework::TextArea& area, int position) {
+  QTextCursor cursor(&area.Document());
+  cursor.setPosition(position + 1);  // the format of the character before the cursor
+  return cursor.charFormat().fontWeight() >= QFont::Bold;
+}
+
+// A PDF printer that counts the new pages it is asked for.
+class CountingPdfWriter : public QPdfWriter {
+ public:
+  CountingPdfWriter(const String& path, int& newPages)
+      : QPdfWriter(QString::fromStdString(path)), newPages_(newPages) {}
+  bool newPage() override {
+    ++newPages_;
+    return QPdfWriter::newPage();
+  }
+
+ private:
+  int& newPages_;
+};
+
+// Each test starts with the application's menu bar installed and no window open.
+class DescriptionWndTest : public windowtest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    auto app = std::make_unique<class App>();
+    app->SetMenuBar(Menu());
+    framework::RuntimeRegisterAppObject(std::move(app));
+  }
+
+  // Closes the window as the user does and lets it be destroyed.
+  static void CloseByUser(class DescriptionWnd& window) {
+    window.QtWindow().close();
+    ProcessEvents();
+  }
+
+  // The Window menu's and File menu's items that the windows enable themselves.
+  static void SetItems(bool control, bool description, bool about, bool print) {
+    ControlMenuItem()->SetEnabled(control);
+    DescriptionMenuItem()->SetEnabled(description);
+    AboutMenuItem()->SetEnabled(about);
+    FilePrint()->SetEnabled(print);
+  }
+};
+
+TEST_F(DescriptionWndTest, OpensWithTheHelpTextAndTheStartOfItsTitleBold) {
+  class DescriptionWnd& window = DescriptionWnd();
+
+  EXPECT_TRUE(window.Visible());
+  EXPECT_EQ(window.Title(), "Description");
+  EXPECT_EQ(window.Width(), 480);
+  EXPECT_EQ(window.Height(), 560);
+  EXPECT_EQ(window.DescribeFld().Text(), "\r");
+  EXPECT_EQ(window.DescribeFld2().Text(), HelpText());
+
+  // "Verimond Regression Bias Anal" is bold; "ysis" and everything after it stay plain.
+  for (int i = 0; i < 29; ++i) EXPECT_TRUE(IsBold(window.DescribeFld2(), i)) << "character " << i;
+  for (int i = 29; i < 40; ++i) EXPECT_FALSE(IsBold(window.DescribeFld2(), i)) << "character " << i;
+  EXPECT_EQ(window.DescribeFld2().SelStart(), 0);
+  EXPECT_EQ(window.DescribeFld2().SelLength(), 29);
+}
+
+TEST_F(DescriptionWndTest, ShowingItWhileOpenKeepsTheUsersEditsAndStyles) {
+  class DescriptionWnd& window = DescriptionWnd();
+  framework::TextArea& text = window.DescribeFld2();
+  text.SetSelStart(0);
+  text.SetSelLength(29);
+  text.SetSelBold(false);
+  QTextCursor(&text.Document()).insertText("My notes. ");
+
+  DescriptionWnd().Show();
+
+  EXPECT_EQ(&DescriptionWnd(), &window);
+  EXPECT_EQ(text.Text(), "My notes. " + HelpText());
+  EXPECT_FALSE(IsBold(text, 10));
+}
+
+TEST_F(DescriptionWndTest, ReopeningAfterACloseRestoresTheStoredTextAndTheBoldRun) {
+  class DescriptionWnd& first = DescriptionWnd();
+  first.DescribeFld2().SetText("edited away");
+  CloseByUser(first);
+  EXPECT_EQ(framework::GetImplicitWindow("DescriptionWnd.DescriptionWnd"), nullptr);
+
+  class DescriptionWnd& second = DescriptionWnd();
+
+  EXPECT_EQ(second.DescribeFld2().Text(), HelpText());
+  EXPECT_TRUE(IsBold(second.DescribeFld2(), 0));
+  EXPECT_TRUE(IsBold(second.DescribeFld2(), 28));
+  EXPECT_FALSE(IsBold(second.DescribeFld2(), 29));
+}
+
+// The help window enables its three items and leaves "Description", in either state, alone.
+TEST_F(DescriptionWndTest, EnableMenuItemsEnablesControlAboutAndPrintOnly) {
+  class DescriptionWnd& window = DescriptionWnd();
+  for (const bool description : {false, true}) {
+    SetItems(false, description, false, false);
+
+    window.RaiseEnableMenuItems();
+
+    EXPECT_TRUE(ControlMenuItem()->Enabled());
+    EXPECT_TRUE(AboutMenuItem()->Enabled());
+    EXPECT_TRUE(FilePrint()->Enabled());
+    EXPECT_EQ(DescriptionMenuItem()->Enabled(), description);
+  }
+}
+
+TEST_F(DescriptionWndTest, ClosingDisablesPrintAndNothingElse) {
+  class DescriptionWnd& window = DescriptionWnd();
+  SetItems(true, true, true, true);
+
+  CloseByUser(window);
+
+  EXPECT_FALSE(FilePrint()->Enabled());
+  EXPECT_TRUE(ControlMenuItem()->Enabled());
+  EXPECT_TRUE(DescriptionMenuItem()->Enabled());
+  EXPECT_TRUE(AboutMenuItem()->Enabled());
+}
+
+TEST_F(DescriptionWndTest, WindowMenuItemsShowTheMainAndTheAboutWindow) {
+  class DescriptionWnd& window = DescriptionWnd();
+  const struct {
+    const char* item;
+    const char* windowClass;
+  } items[] = {{"ControlMenuItem", "ControlWnd.ControlWnd"}, {"AboutMenuItem", "AboutWnd.AboutWnd"}};
+  for (const auto& i : items) {
+    EXPECT_FALSE(window.RunMenuHandler(i.item)) << i.item;
+    const framework::Window* shown = framework::GetImplicitWindow(i.windowClass);
+    ASSERT_NE(shown, nullptr) << i.item;
+    EXPECT_TRUE(shown->Visible()) << i.item;
+  }
+}
+
+// Prints the help window's text through the File menu's item on a PDF printer.
+class DescriptionWndPrintTest : public DescriptionWndTest {
+ protected:
+  // Chooses "Print" with the PDF printer in the print dialog; returns the PDF's bytes.
+  String Print(class DescriptionWnd& window) {
+    const String path = (dir.Path() / "help.pdf").string();
+    auto printer = std::make_unique<framework::Graphics>(std::make_unique<CountingPdfWriter>(path, newPages));
+    dialogs.printers.push_back(std::move(printer));
+    EXPECT_FALSE(window.RunMenuHandler("FilePrint"));
+    std::stringstream pdf;
+    pdf << std::ifstream(path, std::ios::binary).rdbuf();
+    return pdf.str();
+  }
+
+  testsupport::TempDir dir;
+  int newPages = 0;
+};
+
+// The text printed is the text as it stands in the window, edits included. Lines of an
+// 11 point font are 12 to 15 points high, so 40 to 50 lines fill a 600 point block.
+TEST_F(DescriptionWndPrintTest, PrintsOneBlockPerPageWithNewPagesOnlyBetweenBlocks) {
+  const struct {
+    const char* what;
+    int lines;
+    int newPages;
+  } cases[] = {{"one block", 10, 0}, {"three blocks", 110, 2}};
+  for (const auto& c : cases) {
+    class DescriptionWnd& window = DescriptionWnd();
+    String text = "Line 1";
+    for (int i = 2; i <= c.lines; ++i) text += "\rLine " + std::to_string(i);
+    window.DescribeFld2().SetText(text);
+    newPages = 0;
+
+    Print(window);
+
+    EXPECT_EQ(newPages, c.newPages) << c.what;
+  }
+}
+
+TEST_F(DescriptionWndPrintTest, AnEmptiedTextPrintsNoBlockAndStartsNoPage) {
+  class DescriptionWnd& window = DescriptionWnd();
+  window.DescribeFld2().SetText("");
+
+  const String pdf = Print(window);
+
+  EXPECT_EQ(newPages, 0);
+  EXPECT_EQ(pdf.find("/Type /Font"), String::npos) << "text was drawn";
+}
+
+TEST_F(DescriptionWndPrintTest, ACancelledPrintDialogPrintsNothingAndKeepsPrintEnabled) {
+  class DescriptionWnd& window = DescriptionWnd();
+  FilePrint()->SetEnabled(true);
+  dialogs.printers.push_back(nullptr);
+
+  EXPECT_FALSE(window.RunMenuHandler("FilePrint"));
+
+  EXPECT_TRUE(dialogs.printers.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.beeps, 0);
+  EXPECT_TRUE(FilePrint()->Enabled());
+}
+
+}  // namespace
