@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 
@@ -74,19 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](class AboutWnd& w) { Click(w.StaticText1().Widget(), QPoint(10, 5)); }}),
     [](const testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.what); });
 
-// Runs in real time: the timer fires 4000 ms after the window was built, and a key that
-// handed over earlier has not stopped it.
+// Runs in real time: the timer fires 4000 ms after the window was built (give or take
+// the 5% of Qt's coarse timers), and a key that handed over earlier has not stopped it.
 TEST_F(AboutWndTest, TheTimerHandsOverAfterFourSecondsEvenAfterAnEarlierHandOver) {
+  QElapsedTimer sinceBuilt;
   class AboutWnd& about = AboutWnd();
+  sinceBuilt.start();
   PressKey(about.QtWindow(), Qt::Key_Space, " ");
   ASSERT_NE(OpenMainWindow(), nullptr);
   framework::Window& main = *OpenMainWindow();
   main.Hide();
 
-  windowtest::RunEventLoopFor(3700);
+  windowtest::RunEventLoopFor(static_cast<int>(3500 - sinceBuilt.elapsed()));
   EXPECT_FALSE(main.Visible());
 
-  windowtest::RunEventLoopFor(600);
+  windowtest::RunEventLoopFor(static_cast<int>(4700 - sinceBuilt.elapsed()));
   EXPECT_TRUE(main.Visible());
   EXPECT_FALSE(about.Visible());
   EXPECT_EQ(OpenMainWindow(), &main);
