@@ -6,6 +6,7 @@
 #include "framework/layout_record.h"
 #include "framework/menu.h"
 #include "framework/text.h"
+#include "help/description_wnd.h"
 #include "mainwindow/data_loader.h"
 #include "mainwindow/module1.h"
 #include "mainwindow/report_actions.h"
@@ -136,6 +137,7 @@ void ControlWnd::CreateControls0() {
   AddControl("QuesBtn", std::make_unique<framework::Canvas>());
   QuesBtn().SetBackdrop(Ques());
   SetProperties(QuesBtn(), quesBtn);
+  QuesBtn().AddEventHandler("MouseDown", RuntimeCreateDelegate(this, &ControlWnd::QuesBtn_MouseDown));
 
   static const LayoutRecord printBtn = EncodeRecord<framework::PushButton>(
       {{"Name", "PrintBtn"}, {"Index", kNoIndex}, {"Left", 450}, {"Top", 530}, {"Width", 90}, {"Height", 30},
@@ -195,6 +197,11 @@ void ControlWnd::ClearBtn_Action(framework::PushButton&) { ::ClearBtn_Action(*th
 
 void ControlWnd::LoadBtn_Action(framework::BevelButton&) { ::LoadBtn_Action(*this); }
 
+bool ControlWnd::QuesBtn_MouseDown(framework::Canvas&, Integer, Integer) {
+  DescriptionWnd().Show();
+  return false;
+}
+
 void ControlWnd::PrintBtn_Action(framework::PushButton&) { ::PrintBtn_Action(*this); }
 
 bool ControlWnd::RawRadioButton_MouseDown(framework::RadioButton&, Integer x, Integer y) {
@@ -207,6 +214,7 @@ bool ControlWnd::CenterRadioButton_MouseDown(framework::RadioButton&, Integer x,
 
 void ControlWnd::AddMenuHandlers(framework::Window& window) {
   auto& self = framework::RuntimeCheckCast<class ControlWnd>(&window);
+  self.AddMenuHandler("DescriptionMenuItem", RuntimeCreateDelegate(&self, &ControlWnd::DescriptionMenuItem_Action));
   self.AddMenuHandler("AboutMenuItem", RuntimeCreateDelegate(&self, &ControlWnd::AboutMenuItem_Action));
 }
 
@@ -230,6 +238,11 @@ void ControlWnd::Event_EnableMenuItems() {
 void ControlWnd::Event_Open() {
   Module1::dirtyc = "no";
   Module1::dirtyData = "no";
+}
+
+bool ControlWnd::DescriptionMenuItem_Action() {
+  DescriptionWnd().Show();
+  return false;
 }
 
 bool ControlWnd::AboutMenuItem_Action() {

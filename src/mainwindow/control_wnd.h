@@ -31,11 +31,13 @@ class ControlWnd : public framework::Window, public MainWindowControls {
   void VMtitle_MouseExit(framework::Canvas& sender);
   void ClearBtn_Action(framework::PushButton& sender);
   void LoadBtn_Action(framework::BevelButton& sender);
+  bool QuesBtn_MouseDown(framework::Canvas& sender, framework::Integer x, framework::Integer y);
   void PrintBtn_Action(framework::PushButton& sender);
   bool RawRadioButton_MouseDown(framework::RadioButton& sender, framework::Integer x, framework::Integer y);
   bool CenterRadioButton_MouseDown(framework::RadioButton& sender, framework::Integer x, framework::Integer y);
 
-  // Menu handler: shows the About window; returns false.
+  // Menu handlers: show the help window and the About window; each returns false.
+  bool DescriptionMenuItem_Action();
   bool AboutMenuItem_Action();
 
  private:

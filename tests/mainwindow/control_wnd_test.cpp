@@ -154,6 +154,25 @@ TEST_F(ControlWndTest, TheCreditShowsOnlyWhileThePointerIsOverTheBanner) {
   EXPECT_FALSE(window.cTxt().Visible());
 }
 
+TEST_F(ControlWndTest, TheHelpButtonAndTheDescriptionItemShowTheOneHelpWindow) {
+  class ControlWnd& window = ControlWnd();
+
+  Click(window.QuesBtn().Widget(), QPoint(10, 10));
+  framework::Window* help = framework::GetImplicitWindow("DescriptionWnd.DescriptionWnd");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->Visible());
+
+  help->Hide();
+  EXPECT_FALSE(window.RunMenuHandler("DescriptionMenuItem"));
+  EXPECT_EQ(framework::GetImplicitWindow("DescriptionWnd.DescriptionWnd"), help);
+  EXPECT_TRUE(help->Visible());
+
+  help->Hide();
+  Click(window.QuesBtn().Widget(), QPoint(30, 15));
+  EXPECT_EQ(framework::GetImplicitWindow("DescriptionWnd.DescriptionWnd"), help);
+  EXPECT_TRUE(help->Visible());
+}
+
 TEST_F(ControlWndTest, TheAboutItemShowsTheAboutWindow) {
   class AboutWnd& about = AboutWnd();
   class ControlWnd& window = ControlWnd();
