@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/exceptions.h"
 #include "framework/layout_record.h"
 #include "framework/menu.h"
 #include "framework/printing.h"
@@ -19,13 +18,6 @@ using framework::RuntimeCreateDelegate;
 using framework::SetProperties;
 
 namespace {
-
-// Enables or disables a menu item found by name; a missing item is a nil object, as
-// setting a property of nothing is.
-void SetEnabled(framework::MenuItem* item, bool enabled) {
-  if (item == nullptr) throw framework::NilObjectException("The menu bar has no such item.");
-  item->SetEnabled(enabled);
-}
 
 // The page every printer is taken to have, in points, whatever its paper. A block leaves
 // 36 points at the page's left and top and 12 at its right and bottom.
@@ -176,7 +168,7 @@ void DescriptionWnd::AddMenuHandlers(framework::Window& window) {
 }
 
 // Print serves only the help window, and no other window enables it.
-void DescriptionWnd::Event_Close() { SetEnabled(FilePrint(), false); }
+void DescriptionWnd::Event_Close() { SetItemEnabled(FilePrint(), false); }
 
 // Sets the start of the title line bold: a fixed run of 29 characters, left selected.
 void DescriptionWnd::Event_Open() {
@@ -186,9 +178,9 @@ void DescriptionWnd::Event_Open() {
 }
 
 void DescriptionWnd::Event_EnableMenuItems() {
-  SetEnabled(ControlMenuItem(), true);
-  SetEnabled(AboutMenuItem(), true);
-  SetEnabled(FilePrint(), true);
+  SetItemEnabled(ControlMenuItem(), true);
+  SetItemEnabled(AboutMenuItem(), true);
+  SetItemEnabled(FilePrint(), true);
 }
 
 bool DescriptionWnd::ControlMenuItem_Action() {

@@ -2,7 +2,6 @@
 
 #include "analysis/bias_analysis_run.h"
 #include "framework/application.h"
-#include "framework/exceptions.h"
 #include "framework/layout_record.h"
 #include "framework/menu.h"
 #include "framework/text.h"
@@ -26,11 +25,6 @@ namespace {
 constexpr Integer kNoIndex = -2147483648LL;
 const Color kWhite{0xFF, 0xFF, 0xFF, 0x00};
 const Color kBlack{0x00, 0x00, 0x00, 0x00};
-
-void SetItemEnabled(framework::MenuItem* item, bool enabled) {
-  if (item == nullptr) throw framework::NilObjectException("The menu bar lacks an item of the Window menu.");
-  item->SetEnabled(enabled);
-}
 
 }  // namespace
 

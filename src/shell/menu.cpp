@@ -89,3 +89,8 @@ MenuItem* AboutMenuItem() { return FindInMenuBar("AboutMenuItem"); }
 MenuItem* DescriptionMenuItem() { return FindInMenuBar("DescriptionMenuItem"); }
 MenuItem* ControlMenuItem() { return FindInMenuBar("ControlMenuItem"); }
 MenuItem* FilePrint() { return FindInMenuBar("FilePrint"); }
+
+void SetItemEnabled(framework::MenuItem* item, bool enabled) {
+  if (item == nullptr) throw framework::NilObjectException("The menu bar has no such item.");
+  item->SetEnabled(enabled);
+}

@@ -42,3 +42,7 @@ framework::MenuItem* AboutMenuItem();
 framework::MenuItem* DescriptionMenuItem();
 framework::MenuItem* ControlMenuItem();
 framework::MenuItem* FilePrint();
+
+// Sets the enabled state of an item that one of the accessors above found. A missing item
+// raises NilObjectException, which ends the calling event handler.
+void SetItemEnabled(framework::MenuItem* item, bool enabled);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/exceptions.h"
+#include "support/pdf_pages.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -41,12 +42,7 @@ int PrintPages(const QTextDocument& text, Integer width, Integer height) {
       if (!printer.Eof()) g.NextPage();
     }
   }
-  std::stringstream pdf;
-  pdf << std::ifstream(path, std::ios::binary).rdbuf();
-  const std::string bytes = pdf.str();
-  const std::regex pageObject("/Type /Page[^s]");
-  return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), pageObject),
-                                        std::sregex_iterator()));
+  return testsupport::PdfPageCount(path);
 }
 
 struct PrintCase {
