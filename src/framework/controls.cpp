@@ -13,7 +13,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QToolButton>
 
 #include "framework/exceptions.h"
 #include "framework/printing.h"
@@ -479,18 +478,19 @@ String BevelButton::EventSignature(const String& eventName) const {
 }
 
 std::unique_ptr<QWidget> BevelButton::MakeWidget() {
-  auto button = std::make_unique<QToolButton>();
-  QObject::connect(button.get(), &QToolButton::clicked, [this](bool checked) {
+  auto button = std::make_unique<QPushButton>();
+  QObject::connect(button.get(), &QPushButton::clicked, [this](bool checked) {
     if (buttonStyle_ != 0) value_ = checked;
     RaiseEvent("Action", *this);
   });
   return button;
 }
 
-// Caption position 2 puts the caption left of the icon, 3 and 4 below and above it (Qt
-// has only below), any other to its right. A button style other than 0 makes a toggle.
+// The caption and the icon stand together in the middle of the button; caption position 2
+// puts the caption left of the icon, any other to its right. A button style other than 0
+// makes a toggle.
 void BevelButton::UpdateWidget() {
-  auto& button = static_cast<QToolButton&>(*ExistingWidget());
+  auto& button = static_cast<QPushButton&>(*ExistingWidget());
   const QSignalBlocker quiet(button);
   button.setText(ToQt(caption_));
   if (icon_) {
@@ -499,10 +499,6 @@ void BevelButton::UpdateWidget() {
   } else {
     button.setIcon(QIcon());
   }
-  const bool under = captionPosition_ == 3 || captionPosition_ == 4;
-  button.setToolButtonStyle(!icon_ ? Qt::ToolButtonTextOnly
-                            : under ? Qt::ToolButtonTextUnderIcon
-                                    : Qt::ToolButtonTextBesideIcon);
   button.setLayoutDirection(captionPosition_ == 2 ? Qt::RightToLeft : Qt::LeftToRight);
   button.setCheckable(buttonStyle_ != 0);
   button.setChecked(buttonStyle_ != 0 && value_);

@@ -8,7 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QToolButton>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -270,11 +270,11 @@ TEST(ButtonTest, ABevelButtonShowsItsIconBesideItsCaption) {
   bevel.SetIcon(std::make_shared<Picture>(image));
   SetProperties(bevel, EncodeRecord<BevelButton>({{"Caption", "Load Data"}, {"CaptionPosition", 2}}));
 
-  const auto& button = static_cast<QToolButton&>(bevel.Widget());
+  const auto& button = static_cast<QPushButton&>(bevel.Widget());
   EXPECT_EQ(button.text(), "Load Data");
   EXPECT_FALSE(button.icon().isNull());
   EXPECT_EQ(button.iconSize(), QSize(16, 12));
-  EXPECT_EQ(button.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+  EXPECT_EQ(button.layoutDirection(), Qt::RightToLeft);  // the caption left of the icon
 }
 
 using TimerTest = windowtest::WindowTest;
