@@ -67,13 +67,7 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) { late
 void RuntimeRun() { State().exitStatus = QApplication::exec(); }
 
 void RuntimeReportFatalException() {
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    UnhandledException(error);
-  } catch (...) {
-    UnhandledUnknownException();
-  }
+  ReportCurrentException();
   State().exitStatus = 1;
 }
 

@@ -3,12 +3,14 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <typeinfo>
 
 #include "framework/dialogs.h"
 #include "framework/exceptions.h"
+#include "framework/types.h"
 
 namespace framework {
 namespace {
@@ -35,12 +37,14 @@ void Report(const String& text) {
 
 }  // namespace
 
-String UnhandledExceptionText(const std::exception& error) {
-  return "An exception of class " + ClassNameOf(error) + " was not handled.\nMessage: " + error.what();
+void ReportCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Report("An exception of class " + ClassNameOf(error) + " was not handled.\nMessage: " + error.what());
+  } catch (...) {
+    Report("An exception of an unknown class was not handled.");
+  }
 }
-
-void UnhandledException(const std::exception& error) { Report(UnhandledExceptionText(error)); }
-
-void UnhandledUnknownException() { Report("An exception of an unknown class was not handled."); }
 
 }  // namespace framework
