@@ -14,11 +14,10 @@
 #include "framework/exceptions.h"
 #include "framework/file_type.h"
 #include "framework/printing.h"
+#include "framework/qt_convert.h"
 
 namespace framework {
 namespace {
-
-QString ToQt(const String& text) { return QString::fromStdString(text); }
 
 QMessageBox::Icon IconOf(Integer icon) {
   switch (icon) {
