@@ -354,6 +354,8 @@ void Window::ContentResized(Integer width, Integer height) {
   for (const auto& control : controls_) {
     if (auto* rect = dynamic_cast<RectControl*>(control.get())) visual.push_back(rect);
   }
+  // Every control moves before any is placed, since a control inside another is placed
+  // relative to its parent's new position.
   for (RectControl* control : visual) control->FollowWindowResize(dx, dy);
   for (RectControl* control : visual) control->UpdateGeometry();
 }
