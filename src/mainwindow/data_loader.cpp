@@ -91,9 +91,7 @@ String CaseListing(const String& fileName, Integer cases) {
   using Module1::gArray;
   using Module1::kEOL;
   const framework::Date now;
-  String listing;
-  listing.reserve(static_cast<std::size_t>(cases + 3) * (30 + kEOL.size()) + fileName.size() + 64);
-  listing += "Date: " + now.ShortDate() + "  " + now.ShortTime() + kEOL;
+  String listing = "Date: " + now.ShortDate() + "  " + now.ShortTime() + kEOL;
   listing += "File: " + fileName + kEOL;
   listing += " Case   Category    X        Y" + kEOL;
   for (Integer i = 1; i <= cases; ++i) {
