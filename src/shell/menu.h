@@ -10,7 +10,8 @@
 // ("Print", "Quit"); Edit ("Undo", a separator, "Cut", "Copy", "Paste"); Window
 // ("Control", "Description", "About Verimond"); an untitled menu without items. File,
 // Edit and Window each end with untitled items, and Edit's "Clear" is untitled too.
-// Only "Quit" is enabled automatically; the windows enable the other items themselves.
+// Only "Quit" is enabled automatically; the windows enable and disable "Print", "Control",
+// "Description" and "About Verimond" themselves, and no other item.
 class Menu : public framework::MenuBar {
  public:
   // Builds the whole bar: Untitled0 to Untitled4, in order.
