@@ -59,7 +59,7 @@ void ControlWnd::CreateControls() { CreateControls0(); }
 // Each control is finished before the next: its picture, then its record, then its handlers.
 void ControlWnd::CreateControls0() {
   static const LayoutRecord vmTitle = EncodeRecord<framework::Canvas>(
-      {{"Name", "VMtitle"}, {"Index", kNoIndex}, {"Left", 1}, {"Top", 0}, {"Width", 555},
+      {{"Name", "VMtitle"}, {"Index", kNoIndex}, {"Transparent", true}, {"Left", 1}, {"Top", 0}, {"Width", 555},
        {"Height", 59}, {"LockLeft", false}, {"LockTop", false}, {"LockRight", false}, {"LockBottom", false},
        {"TabIndex", 0}, {"TabPanelIndex", 0}, {"TabStop", false}, {"Visible", true}, {"Enabled", true},
        {"AllowAutoDeactivate", true}, {"Tooltip", ""}, {"Transparent", true}, {"DoubleBuffer", false},
@@ -123,7 +123,7 @@ void ControlWnd::CreateControls0() {
   LoadBtn().AddEventHandler("Action", RuntimeCreateDelegate(this, &ControlWnd::LoadBtn_Action));
 
   static const LayoutRecord quesBtn = EncodeRecord<framework::Canvas>(
-      {{"Name", "QuesBtn"}, {"Index", kNoIndex}, {"Left", 259}, {"Top", 531}, {"Width", 42},
+      {{"Name", "QuesBtn"}, {"Index", kNoIndex}, {"Transparent", true}, {"Left", 259}, {"Top", 531}, {"Width", 42},
        {"Height", 23}, {"LockLeft", false}, {"LockTop", false}, {"LockRight", false}, {"LockBottom", false},
        {"TabIndex", 6}, {"TabPanelIndex", 0}, {"TabStop", false}, {"Visible", true}, {"Enabled", true},
        {"AllowAutoDeactivate", true}, {"Tooltip", ""}, {"Transparent", true}, {"DoubleBuffer", false},
