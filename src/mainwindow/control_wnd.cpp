@@ -57,6 +57,8 @@ void ControlWnd::Layout() {
 void ControlWnd::CreateControls() { CreateControls0(); }
 
 // Each control is finished before the next: its picture, then its record, then its handlers.
+// The two canvases' stored records carry Transparent twice, with the same value; the
+// records keep that as stored.
 void ControlWnd::CreateControls0() {
   static const LayoutRecord vmTitle = EncodeRecord<framework::Canvas>(
       {{"Name", "VMtitle"}, {"Index", kNoIndex}, {"Transparent", true}, {"Left", 1}, {"Top", 0}, {"Width", 555},
