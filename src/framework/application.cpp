@@ -30,6 +30,9 @@ void Application::x_SetVersionData(Integer majorVersion, Integer minorVersion, I
   longVersion_ = longVersion;
   shortVersion_ = shortVersion;
   packageInfo_ = packageInfo;
+  // Dialog and window titles name the program by its package name, not its executable's.
+  QCoreApplication::setApplicationName(QString::fromStdString(packageInfo));
+  QCoreApplication::setApplicationVersion(QString::fromStdString(shortVersion));
 }
 
 void Application::SetMenuBar(std::shared_ptr<framework::MenuBar> menuBar) { menuBar_ = std::move(menuBar); }

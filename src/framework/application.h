@@ -17,7 +17,8 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Sets all version data at once.
+  // Sets all version data at once; the package information and the short version also
+  // become the name and version that Qt shows for the program.
   void x_SetVersionData(Integer majorVersion, Integer minorVersion, Integer bugVersion, Integer nonReleaseVersion,
                         Integer stageCode, const String& longVersion, const String& shortVersion,
                         const String& packageInfo);

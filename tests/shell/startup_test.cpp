@@ -96,6 +96,9 @@ TEST_F(Startup, AppCarriesItsVersionData) {
     EXPECT_EQ(app->PackageInfo(), "Verimond");
     EXPECT_FALSE(app->LongVersion().empty());
     EXPECT_FALSE(app->IsEventImplemented("Open"));
+    // Qt's dialogs and window titles name the program "Verimond".
+    EXPECT_EQ(QCoreApplication::applicationName(), "Verimond");
+    EXPECT_EQ(QCoreApplication::applicationVersion(), "4.0");
     framework::Quit(0);
   });
   EXPECT_EQ(RunProcess(), 0);
