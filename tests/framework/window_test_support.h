@@ -3,45 +3,20 @@
 // Helpers for the tests of windows, controls and menus on the offscreen platform.
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "framework/application.h"
 #include "framework/window.h"
+#include "support/qt_events.h"
 #include "support/scripted_dialogs.h"
 
 namespace windowtest {
 
-// Presses and releases the left mouse button at `position` in `widget`, as Qt delivers a
-// click: a press that no widget takes goes on to the widget's parents.
-inline void Click(QWidget& widget, QPoint position) {
-  const QPointF local(position);
-  const QPointF global(widget.mapToGlobal(position));
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &release);
-}
-
-inline void PressKey(QWidget& widget, int key, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(&widget, &press);
-}
-
-// Runs the event loop for `milliseconds`.
-inline void RunEventLoopFor(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-// Delivers what is waiting, among it the destruction of closed windows.
-inline void ProcessEvents() { QCoreApplication::processEvents(); }
+using testsupport::Click;
+using testsupport::PressKey;
+using testsupport::ProcessEvents;
+using testsupport::RunEventLoopFor;
 
 // Each test starts with no window, no application object and scripted dialogs that
 // record the messages shown; windows left open are closed afterwards.
