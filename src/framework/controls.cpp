@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -523,6 +524,32 @@ String TextArea::Text() const {
 void TextArea::SetText(const String& text) {
   if (ExistingWidget() != nullptr) Editor().setPlainText(WithQtLineEnds(text));
   text_ = text;
+  textStale_ = false;
+}
+
+void TextArea::AppendText(const String& text) {
+  if (QWidget* widget = ExistingWidget()) {
+    auto& editor = static_cast<QTextEdit&>(*widget);
+    // The text as the user left it, before it grows.
+    if (textStale_) Text();
+    QString shown = WithQtLineEnds(text);
+    // CR at the end and LF at the start of `text` make one CRLF line end, as in SetText.
+    if (text_.ends_with('\r') && text.starts_with('\n')) shown.remove(0, 1);
+    QTextDocument& document = *editor.document();
+    // Setting the text forgets the undo history; so does an append, which also keeps the
+    // history from holding a second copy of the report.
+    const bool undoRedoEnabled = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    end.insertText(shown, QTextCharFormat());
+    document.setUndoRedoEnabled(undoRedoEnabled);
+    // As after SetText: the cursor at the start and the view at the top left.
+    editor.moveCursor(QTextCursor::Start);
+    editor.verticalScrollBar()->setValue(0);
+    editor.horizontalScrollBar()->setValue(0);
+  }
+  text_ += text;
   textStale_ = false;
 }
 

@@ -303,6 +303,9 @@ class TextArea : public RectControl {
   // styled text only after the user has edited it.
   String Text() const;
   void SetText(const String& text);
+  // Adds `text` at the end, as SetText(Text() + text) would, at the cost of `text` alone:
+  // what the user sees afterwards is as after SetText.
+  void AppendText(const String& text);
 
   // The selection, in characters from the start of the text.
   Integer SelStart();

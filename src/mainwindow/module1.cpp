@@ -28,7 +28,7 @@ void InitializeData() {
   kEOL.clear();
 }
 
-void AppendToReport(framework::TextArea& report, const String& text) { report.SetText(report.Text() + text); }
+void AppendToReport(framework::TextArea& report, const String& text) { report.AppendText(text); }
 
 String RightAligned(const String& text, Integer width) { return framework::Right(kPad + text, width); }
 

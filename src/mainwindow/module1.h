@@ -41,8 +41,8 @@ inline const String kPad(20, ' ');
 // Gives every global its initial value (run once at start-up; tests run it again).
 void InitializeData();
 
-// Appends `text` to the report: reads the whole text, concatenates, writes it back.
-// Nothing is put between the two.
+// Appends `text` to the end of the report. Nothing is put between the report and `text`:
+// a report that the user left without a line end is continued on its last line.
 void AppendToReport(framework::TextArea& report, const String& text);
 
 // `text` right-aligned in a field of `width` characters: the last `width` characters of

@@ -4,6 +4,7 @@
 
 #include <QPdfWriter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -166,6 +167,84 @@ TEST(TextAreaTest, TextEditedByTheUserComesBackWithCrBetweenLines) {
   EXPECT_EQ(area.Text(), "alpha\rbeta\rgamma \xC3\xA9");
   area.SetText(area.Text() + "\r");
   EXPECT_EQ(area.Text(), "alpha\rbeta\rgamma \xC3\xA9\r");
+}
+
+struct AppendCase {
+  const char* name;
+  String before;
+  String typed;  // typed by the user at the end of the text before the append
+  String appended;
+  bool withWidget;
+};
+
+void PrintTo(const AppendCase& c, std::ostream* os) { *os << c.name; }
+
+class TextAreaAppend : public testing::TestWithParam<AppendCase> {};
+
+// Appending gives what setting the whole text to the text so far plus the appended text
+// gives: the same text, and on screen the same lines.
+TEST_P(TextAreaAppend, GivesWhatSettingTheWholeTextGives) {
+  const AppendCase& c = GetParam();
+  TextArea appended;
+  TextArea set;
+  for (TextArea* area : {&appended, &set}) {
+    area->SetText(c.before);
+    if (c.withWidget) {
+      QTextCursor cursor(&area->Document());
+      cursor.movePosition(QTextCursor::End);
+      cursor.insertText(QString::fromStdString(c.typed));
+    }
+  }
+  appended.AppendText(c.appended);
+  set.SetText(set.Text() + c.appended);
+
+  EXPECT_EQ(appended.Text(), set.Text());
+  EXPECT_EQ(appended.HasWidget(), c.withWidget);
+  if (c.withWidget) {
+    EXPECT_EQ(appended.Document().toRawText(), set.Document().toRawText());
+    EXPECT_EQ(appended.Document().blockCount(), set.Document().blockCount());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextAreaAppend,
+    testing::Values(AppendCase{"OntoAnEmptyArea", "", "", "Date: x\r", true},
+                    AppendCase{"OntoTextWithoutALineEnd", "typed by hand", "", "Date: x\rFile: y\r", true},
+                    AppendCase{"AfterTheUserTyped", "alpha\rbeta\r", "gamma\ndelta \xC3\xA9", "Number\r", true},
+                    AppendCase{"CrLineEnds", "a\r", "", "b\r\rc\r", true},
+                    AppendCase{"CrThenLfMakeOneLineEnd", "a\r", "", "\nb\r", true},
+                    AppendCase{"WithoutAWidget", "x\r", "", "y\r", false}),
+    [](const testing::TestParamInfo<AppendCase>& info) { return info.param.name; });
+
+// After an append the cursor stands at the start and the view shows it, as after SetText,
+// wherever the user had scrolled to.
+TEST(TextAreaTest, AppendingLeavesTheViewAsSettingTheWholeTextDoes) {
+  String longText;
+  for (int line = 0; line < 200; ++line) longText += String(120, 'x') + "\r";
+  TextArea appended;
+  TextArea set;
+  for (TextArea* area : {&appended, &set}) {
+    SetProperties(*area, EncodeRecord<TextArea>({{"HasHorizontalScrollbar", true}}));
+    area->SetText(longText);
+    auto& editor = static_cast<QTextEdit&>(area->Widget());
+    editor.resize(200, 100);
+    editor.show();
+    QTextCursor cursor(&area->Document());
+    cursor.setPosition(500);
+    editor.setTextCursor(cursor);
+    editor.verticalScrollBar()->setValue(editor.verticalScrollBar()->maximum());
+    editor.horizontalScrollBar()->setValue(editor.horizontalScrollBar()->maximum());
+  }
+  appended.AppendText("Date: x\r");
+  set.SetText(set.Text() + "Date: x\r");
+  windowtest::ProcessEvents();
+
+  const auto& appendedEditor = static_cast<QTextEdit&>(appended.Widget());
+  const auto& setEditor = static_cast<QTextEdit&>(set.Widget());
+  EXPECT_EQ(appendedEditor.textCursor().position(), setEditor.textCursor().position());
+  EXPECT_FALSE(appendedEditor.textCursor().hasSelection());
+  EXPECT_EQ(appendedEditor.verticalScrollBar()->value(), setEditor.verticalScrollBar()->value());
+  EXPECT_EQ(appendedEditor.horizontalScrollBar()->value(), setEditor.horizontalScrollBar()->value());
 }
 
 bool IsBold(QTextDocument& document, int position) {
