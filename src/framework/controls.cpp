@@ -373,6 +373,10 @@ void Label::UpdateWidget() {
   label.setAlignment(HorizontalAlignment(textAlignment_) | Qt::AlignTop);
   label.setWordWrap(multiline_);
   label.setTextInteractionFlags(selectable_ ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+  // Text that is neither selectable nor has a tooltip (set on the widget before this)
+  // leaves the pointer to the control under it: a label shown over a canvas must not take
+  // the pointer off the canvas.
+  label.setAttribute(Qt::WA_TransparentForMouseEvents, !selectable_ && label.toolTip().isEmpty());
   label.setAutoFillBackground(!Look().transparent);
   ApplyAppearance(label);
 }

@@ -192,7 +192,8 @@ class Canvas : public RectControl {
   PicturePtr backdrop_;
 };
 
-// A line of static text.
+// A line of static text. Unless it is selectable or has a tooltip, the pointer passes
+// through it to the controls under it, which keep their MouseEnter and MouseExit.
 class Label : public RectControl {
  public:
   static constexpr const char* kClassName = "Label";

@@ -108,8 +108,10 @@ void MenuItem::SetUpAction(QAction&) const {}
 
 void MenuItem::UpdateAction() {
   if (action_ == nullptr) return;
-  action_->setSeparator(value_ == "-");
-  action_->setText(MenuText(value_));
+  // The caption "-" only marks a separator: the separator shows its line and no text.
+  const bool separator = value_ == "-";
+  action_->setSeparator(separator);
+  action_->setText(separator ? QString() : MenuText(value_));
   action_->setShortcut(ShortcutKeys(shortcut_));
   action_->setVisible(visible_);
   action_->setEnabled(enabled_);

@@ -11,8 +11,8 @@ class QKeySequence;
 namespace framework {
 
 // One entry of a menu bar: a menu, or an item of a menu. Entries are found by Name;
-// Value is the caption that the user sees. The caption "-" makes a separator, and an
-// entry without a caption is not shown.
+// Value is the caption that the user sees. The caption "-" makes a separator, a line
+// without text, and an entry without a caption is not shown.
 //
 // Every window shows the application's menu bar as a Qt menu bar over the same shared
 // QActions, so an item's enabled state shows in every window at once. Choosing an item

@@ -62,6 +62,13 @@ class FileTypeFilter : public QSortFilterProxyModel {
   const FileType& type_;
 };
 
+// The name that the open dialog gives the files of a type: "Text files" for the type "text".
+QString FilterName(const FileType& type) {
+  QString name = ToQt(type.Name());
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  return name + QStringLiteral(" files");
+}
+
 }  // namespace
 
 void QtDialogs::ShowMessage(const String& text) {
@@ -85,6 +92,10 @@ std::optional<FolderItem> QtDialogs::ChooseFileToOpen(const String& fileTypeName
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // The platform's own dialog cannot take a filter by content.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The name filter lets every file name through, so that files without an extension
+  // stay; the proxy model picks the type's files by content. The box shows only the name.
+  dialog.setNameFilter(FilterName(*type) + QStringLiteral(" (*)"));
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setProxyModel(new FileTypeFilter(*type));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return FolderItem(QFile::encodeName(dialog.selectedFiles().first()).toStdString());

@@ -17,7 +17,8 @@ class QtDialogs : public DialogProvider {
   Integer AskQuestion(const String& text, Integer buttons, const String& title) override;
   void Beep() override;
   // Shows the files of the registered file type of that name, and the folders to move
-  // through; throws NilObjectException when no such type is registered.
+  // through, under a filter named after the type ("Text files" for "text"); throws
+  // NilObjectException when no such type is registered.
   std::optional<FolderItem> ChooseFileToOpen(const String& fileTypeName) override;
   std::unique_ptr<Graphics> ChoosePrinter() override;
 };

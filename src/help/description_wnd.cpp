@@ -5,6 +5,7 @@
 #include "framework/layout_record.h"
 #include "framework/menu.h"
 #include "framework/printing.h"
+#include "framework/text.h"
 #include "help/help_text.h"
 #include "mainwindow/control_wnd.h"
 #include "shell/about_wnd.h"
@@ -170,11 +171,13 @@ void DescriptionWnd::AddMenuHandlers(framework::Window& window) {
 // Print serves only the help window, and no other window enables it.
 void DescriptionWnd::Event_Close() { SetItemEnabled(FilePrint(), false); }
 
-// Sets the start of the title line bold: a fixed run of 29 characters, left selected.
+// Sets the title, the first line, bold and leaves the cursor at the start with nothing selected.
 void DescriptionWnd::Event_Open() {
-  DescribeFld2().SetSelStart(0);
-  DescribeFld2().SetSelLength(29);
-  DescribeFld2().SetSelBold(true);
+  framework::TextArea& text = DescribeFld2();
+  text.SetSelStart(0);
+  text.SetSelLength(framework::Len(framework::NthField(text.Text(), "\r", 1)));
+  text.SetSelBold(true);
+  text.SetSelLength(0);
 }
 
 void DescriptionWnd::Event_EnableMenuItems() {

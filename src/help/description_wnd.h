@@ -4,8 +4,8 @@
 #include "framework/window.h"
 
 // The help window, titled "Description": shows the help text in a scrolling styled text
-// area with the start of its title line bold, and prints the text from File > Print. Its
-// Window menu items bring back the main window and the About window.
+// area with its title line bold, and prints the text from File > Print. Its Window menu
+// items bring back the main window and the About window.
 class DescriptionWnd : public framework::Window {
  public:
   static const framework::WindowClass& Class();

@@ -113,8 +113,9 @@ constexpr std::array<const char*, 56> kLines = {
     "Verimond developers (2026). Verimond: Regression bias analysis (Version 4.0) [Computer software].",
     "",
     // 49
-    "The regression tests that the program carries out are described in:",
-    "Gulliksen, H., & Wilks, S. S. (1950). Regression tests for several samples. Psychometrika, 15, 91-114.",
+    "The same questions of fairness can also be tested by moderated multiple regression, as described in:",
+    "Bartlett, C. J., Bobko, P., Mosier, S. B., & Hannan, R. (1978). Testing for fairness with a moderated "
+    "multiple regression strategy: An alternative to differential analysis. Personnel Psychology, 31, 233-241.",
     "",
     // 52
     "*************************************************************************",

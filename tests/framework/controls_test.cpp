@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <QCursor>
 #include <QPdfWriter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,6 +25,7 @@ namespace framework {
 namespace {
 
 using windowtest::Click;
+using windowtest::ProcessEvents;
 using windowtest::RunEventLoopFor;
 
 // A window with two radio buttons, as the main window has them.
@@ -125,6 +127,57 @@ TEST_F(RadioButtonTest, OneOnSwitchesTheOtherOffAndBothMayBeOff) {
   EXPECT_FALSE(window.Center().Value());
   EXPECT_FALSE(static_cast<QRadioButton&>(window.Raw().Widget()).isChecked());
 }
+
+// Counts the MouseEnter and MouseExit events of a canvas.
+struct PointerWatch {
+  void Enter(Canvas&) { ++enters; }
+  void Exit(Canvas&) { ++exits; }
+  int enters = 0;
+  int exits = 0;
+};
+
+struct LabelOverCanvasCase {
+  const char* name;
+  std::vector<RecordEntry> label;  // besides its place and its text
+  bool canvasKeepsPointer;
+};
+
+class LabelOverCanvasTest : public windowtest::WindowTest, public testing::WithParamInterface<LabelOverCanvasCase> {};
+
+// A label covers the lower half of a canvas. The pointer moves from outside the window
+// onto the canvas, then onto the part that the label covers, and Qt sends enter and leave
+// to the widget under it.
+TEST_P(LabelOverCanvasTest, OnlyAPlainLabelLeavesThePointerToTheCanvasUnderIt) {
+  ChoiceWnd& window = ImplicitWindow<ChoiceWnd>();
+  window.Show();
+  QCursor::setPos(window.ContentWidget().mapToGlobal(QPoint(-50, -50)));
+  ProcessEvents();
+  PointerWatch watch;
+  window.AddControl("Banner", std::make_unique<Canvas>());
+  Canvas& banner = window.ControlAs<Canvas>("Banner");
+  SetProperties(banner, EncodeRecord<Canvas>({{"Left", 100}, {"Top", 100}, {"Width", 100}, {"Height", 50}}));
+  banner.AddEventHandler("MouseEnter", RuntimeCreateDelegate(&watch, &PointerWatch::Enter));
+  banner.AddEventHandler("MouseExit", RuntimeCreateDelegate(&watch, &PointerWatch::Exit));
+  window.AddControl("Credit", std::make_unique<Label>());
+  Label& credit = window.ControlAs<Label>("Credit");
+  SetProperties(credit, EncodeRecord<Label>(
+                            {{"Left", 100}, {"Top", 125}, {"Width", 100}, {"Height", 50}, {"Value", "credit"}}));
+  SetProperties(credit, EncodeRecord<Label>(GetParam().label));
+
+  for (const QPoint point : {QPoint(150, 110), QPoint(150, 140)}) {
+    QCursor::setPos(window.ContentWidget().mapToGlobal(point));
+    ProcessEvents();
+  }
+
+  EXPECT_EQ(watch.enters, 1);
+  EXPECT_EQ(watch.exits == 0, GetParam().canvasKeepsPointer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, LabelOverCanvasTest,
+                         testing::Values(LabelOverCanvasCase{"Plain", {}, true},
+                                         LabelOverCanvasCase{"Selectable", {{"Selectable", true}}, false},
+                                         LabelOverCanvasCase{"WithTooltip", {{"Tooltip", "Who made it"}}, false}),
+                         [](const testing::TestParamInfo<LabelOverCanvasCase>& info) { return info.param.name; });
 
 // Free-standing controls keep their state without a window, and without a Qt widget.
 TEST(FreeStandingControlTest, KeepsItsStateWithoutAWidget) {

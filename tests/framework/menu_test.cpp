@@ -155,6 +155,16 @@ TEST_F(MenuBarTest, EveryWindowShowsTheCaptionedEntriesOverTheSameActions) {
   EXPECT_EQ(Item("FilePrint").QtAction()->menuRole(), QAction::NoRole);
 }
 
+// The caption "-" stays the item's Value; the action shows only the line.
+TEST_F(MenuBarTest, ASeparatorShowsNoText) {
+  const QList<QAction*> edit = DocWnd<1>::Instance().QtWindow().menuBar()->actions()[1]->menu()->actions();
+
+  ASSERT_TRUE(edit[1]->isSeparator());
+  EXPECT_EQ(edit[1]->text().toStdString(), "");
+  EXPECT_EQ(Item("UntitledMenu1").Value(), "-");
+  EXPECT_EQ(edit[0]->text(), "Undo");
+}
+
 TEST_F(MenuBarTest, AnEnabledStateShowsInEveryWindowAtOnce) {
   DocWnd<1>& first = DocWnd<1>::Instance();
   DocWnd<2>& second = DocWnd<2>::Instance();

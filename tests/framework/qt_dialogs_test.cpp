@@ -1,10 +1,15 @@
 #include "framework/qt_dialogs.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -18,6 +23,7 @@
 #include "framework/file_type.h"
 #include "framework/printing.h"
 #include "support/temp_dir.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -149,6 +155,43 @@ TEST_F(TextFileType, OpenDialogGivesTheChosenFile) {
   const std::optional<framework::FolderItem> chosen = QtDialogs().ChooseFileToOpen("text");
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->NativePath(), path);
+}
+
+// The names that the open dialog lists in `folder`, once it has read the `count` entries there.
+std::vector<std::string> ListedNames(QFileDialog& dialog, const std::filesystem::path& folder, int count) {
+  const QString path = QString::fromStdString(folder.string());
+  dialog.setDirectory(path);
+  const auto* files = dialog.findChild<QFileSystemModel*>();
+  QElapsedTimer waited;
+  waited.start();
+  while (files->rowCount(files->index(path)) < count && waited.elapsed() < 5000) windowtest::RunEventLoopFor(10);
+  const QAbstractProxyModel& shown = *dialog.proxyModel();
+  const QModelIndex shownFolder = shown.mapFromSource(files->index(path));
+  std::vector<std::string> names;
+  for (int row = 0; row < shown.rowCount(shownFolder); ++row) {
+    names.push_back(shown.index(row, 0, shownFolder).data().toString().toStdString());
+  }
+  return names;
+}
+
+TEST_F(TextFileType, OpenDialogNamesItsFilterAfterTheTypeAndListsTheTypesFilesByContent) {
+  dir.Write("cases", "1\t99\t100\n");
+  dir.Write("picture.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  std::vector<std::string> filterNames;
+  std::vector<std::string> listed;
+  WhenDialogOpens<QFileDialog>([&](QFileDialog& dialog) {
+    const auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    for (int i = 0; types != nullptr && i < types->count(); ++i) {
+      filterNames.push_back(types->itemText(i).toStdString());
+    }
+    listed = ListedNames(dialog, dir.Path(), 2);
+    dialog.reject();
+  });
+
+  QtDialogs().ChooseFileToOpen("text");
+
+  EXPECT_EQ(filterNames, std::vector<std::string>{"Text files"});
+  EXPECT_EQ(listed, std::vector<std::string>{"cases"});
 }
 
 TEST_F(TextFileType, CancelledOpenDialogGivesNoFile) {

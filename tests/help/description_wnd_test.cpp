@@ -45,6 +45,9 @@ class CountingPdfWriter : public QPdfWriter {
   int& newPages_;
 };
 
+// The number of characters of the title, the help text's first line.
+int TitleLength() { return static_cast<int>(HelpText().find('\r')); }
+
 // Each test starts with the application's menu bar installed and no window open.
 class DescriptionWndTest : public windowtest::WindowTest {
  protected:
@@ -70,7 +73,7 @@ class DescriptionWndTest : public windowtest::WindowTest {
   }
 };
 
-TEST_F(DescriptionWndTest, OpensWithTheHelpTextAndTheStartOfItsTitleBold) {
+TEST_F(DescriptionWndTest, OpensWithTheHelpTextItsTitleBoldAndNothingSelected) {
   class DescriptionWnd& window = DescriptionWnd();
 
   EXPECT_TRUE(window.Visible());
@@ -80,18 +83,21 @@ TEST_F(DescriptionWndTest, OpensWithTheHelpTextAndTheStartOfItsTitleBold) {
   EXPECT_EQ(window.DescribeFld().Text(), "\r");
   EXPECT_EQ(window.DescribeFld2().Text(), HelpText());
 
-  // "Verimond Regression Bias Anal" is bold; "ysis" and everything after it stay plain.
-  for (int i = 0; i < 29; ++i) EXPECT_TRUE(IsBold(window.DescribeFld2(), i)) << "character " << i;
-  for (int i = 29; i < 40; ++i) EXPECT_FALSE(IsBold(window.DescribeFld2(), i)) << "character " << i;
+  // The whole title line is bold; the line end after it and the text below stay plain.
+  ASSERT_EQ(TitleLength(), 33);
+  for (int i = 0; i < TitleLength(); ++i) EXPECT_TRUE(IsBold(window.DescribeFld2(), i)) << "character " << i;
+  for (int i = TitleLength(); i < TitleLength() + 10; ++i) {
+    EXPECT_FALSE(IsBold(window.DescribeFld2(), i)) << "character " << i;
+  }
   EXPECT_EQ(window.DescribeFld2().SelStart(), 0);
-  EXPECT_EQ(window.DescribeFld2().SelLength(), 29);
+  EXPECT_EQ(window.DescribeFld2().SelLength(), 0);
 }
 
 TEST_F(DescriptionWndTest, ShowingItWhileOpenKeepsTheUsersEditsAndStyles) {
   class DescriptionWnd& window = DescriptionWnd();
   framework::TextArea& text = window.DescribeFld2();
   text.SetSelStart(0);
-  text.SetSelLength(29);
+  text.SetSelLength(TitleLength());
   text.SetSelBold(false);
   QTextCursor(&text.Document()).insertText("My notes. ");
 
@@ -112,8 +118,8 @@ TEST_F(DescriptionWndTest, ReopeningAfterACloseRestoresTheStoredTextAndTheBoldRu
 
   EXPECT_EQ(second.DescribeFld2().Text(), HelpText());
   EXPECT_TRUE(IsBold(second.DescribeFld2(), 0));
-  EXPECT_TRUE(IsBold(second.DescribeFld2(), 28));
-  EXPECT_FALSE(IsBold(second.DescribeFld2(), 29));
+  EXPECT_TRUE(IsBold(second.DescribeFld2(), TitleLength() - 1));
+  EXPECT_FALSE(IsBold(second.DescribeFld2(), TitleLength()));
 }
 
 // The help window enables its three items and leaves "Description", in either state, alone.

@@ -45,6 +45,15 @@ TEST(HelpText, IsFiftySixLinesBetweenTheTitleAndTheWarrantyWithNoOuterLineEnd) {
   EXPECT_EQ(Line(56).rfind("This program is provided without warranty", 0), 0u) << Line(56);
 }
 
+// Each paragraph, heading and reference is said once; only the empty lines repeat.
+TEST(HelpText, NoNonEmptyLineIsGivenTwice) {
+  std::set<String> seen;
+  for (std::size_t number = 1; number <= Lines().size(); ++number) {
+    if (Line(number).empty()) continue;
+    EXPECT_TRUE(seen.insert(Line(number)).second) << "line " << number << ": " << Line(number);
+  }
+}
+
 TEST(HelpText, IsPlainAsciiWithoutTabsOrLineFeeds) {
   for (const unsigned char c : HelpText()) {
     EXPECT_LT(c, 128) << "code " << int{c};

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMainWindow>
 #include <QTimer>
@@ -152,6 +153,32 @@ TEST_F(ControlWndTest, TheCreditShowsOnlyWhileThePointerIsOverTheBanner) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&banner, &leave);
   EXPECT_FALSE(window.cTxt().Visible());
+}
+
+// The pointer moves as the user moves it, and Qt sends the enter and leave events to the
+// widget under it. The credit covers the banner's lowest rows (54 to 58) and the rows
+// below the banner (59 to 73).
+TEST_F(ControlWndTest, TheCreditStaysShownWhereverThePointerIsOverTheBannerEvenUnderTheCredit) {
+  class ControlWnd& window = ControlWnd();
+  ProcessEvents();
+  const struct {
+    const char* where;
+    QPoint point;
+    bool shown;
+  } moves[] = {
+      {"off the window", {-50, -50}, false},
+      {"on the banner", {100, 20}, true},
+      {"on the banner's rows under the credit", {100, 56}, true},
+      {"on the banner's lowest row", {300, 58}, true},
+      {"below the banner, on the credit", {300, 60}, false},
+      {"back on the rows under the credit, from below", {200, 57}, true},
+      {"below the banner, off the credit", {200, 120}, false},
+  };
+  for (const auto& move : moves) {
+    QCursor::setPos(window.ContentWidget().mapToGlobal(move.point));
+    ProcessEvents();
+    EXPECT_EQ(window.cTxt().Visible(), move.shown) << move.where;
+  }
 }
 
 TEST_F(ControlWndTest, TheHelpButtonAndTheDescriptionItemShowTheOneHelpWindow) {
