@@ -40,4 +40,19 @@ FRAMEWORK_EXCEPTION(UnsupportedFormatException);
 
 #undef FRAMEWORK_EXCEPTION
 
+// A path that names something other than a regular file (a folder, a named pipe, a device,
+// a socket), which is never read as a text file. The message says what it is: "a folder".
+class NotAFileException : public IOException {
+ public:
+  using IOException::IOException;
+  String ClassName() const override { return "NotAFileException"; }
+};
+
+// A line longer than the reader was told to accept; the message gives the limit in bytes.
+class LineTooLongException : public IOException {
+ public:
+  using IOException::IOException;
+  String ClassName() const override { return "LineTooLongException"; }
+};
+
 }  // namespace framework

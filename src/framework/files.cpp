@@ -1,5 +1,10 @@
 #include "framework/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -43,6 +48,17 @@ bool IsUtf8(const String& line) {
   return true;
 }
 
+// Throws NotAFileException, saying what it is, for anything but a regular file.
+void RefuseAllButARegularFile(const struct stat& status) {
+  const mode_t type = status.st_mode & S_IFMT;
+  if (type == S_IFREG) return;
+  if (type == S_IFDIR) throw NotAFileException("a folder");
+  if (type == S_IFIFO) throw NotAFileException("a named pipe");
+  if (type == S_IFCHR || type == S_IFBLK) throw NotAFileException("a device");
+  if (type == S_IFSOCK) throw NotAFileException("a socket");
+  throw NotAFileException("not a regular file");
+}
+
 String Latin1ToUtf8(const String& line) {
   String out;
   for (char c : line) out += Chr(static_cast<unsigned char>(c));
@@ -51,49 +67,70 @@ String Latin1ToUtf8(const String& line) {
 
 }  // namespace
 
-TextInputStream::TextInputStream(const String& path) : path_(path), file_(std::fopen(path.c_str(), "rb")) {
-  if (file_ == nullptr) throw IOException(SystemReason());
-  static const char kByteOrderMark[] = "\xEF\xBB\xBF";
-  char head[3] = {};
-  const std::size_t got = std::fread(head, 1, 3, file_);
-  // A directory opens but cannot be read; the destructor does not run for a constructor
-  // that throws, so the file is closed here.
-  if (std::ferror(file_)) {
-    const String reason = SystemReason();
+TextInputStream::TextInputStream(const String& path) : path_(path), buffer_(65536) {
+  // The path is looked at before it is opened, so that a named pipe is never opened at all;
+  // the file that was opened is looked at again, in case the path changed in between.
+  struct stat status{};
+  if (::stat(path.c_str(), &status) == 0) RefuseAllButARegularFile(status);
+  // Opening without waiting: a named pipe put in the file's place cannot hold the open up.
+  descriptor_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor_ < 0) throw IOException(SystemReason());
+  try {
+    if (::fstat(descriptor_, &status) != 0) throw IOException(SystemReason());
+    RefuseAllButARegularFile(status);
+    static const char kByteOrderMark[] = "\xEF\xBB\xBF";
+    if (Fill() && filled_ >= 3 && std::memcmp(buffer_.data(), kByteOrderMark, 3) == 0) position_ = 3;
+  } catch (const IOException&) {
+    // The destructor does not run for a constructor that throws.
     Close();
-    throw IOException(reason);
+    throw;
   }
-  if (got != 3 || std::memcmp(head, kByteOrderMark, 3) != 0) std::rewind(file_);
 }
 
 TextInputStream::~TextInputStream() { Close(); }
 
+bool TextInputStream::Fill() {
+  ssize_t got = 0;
+  do {
+    got = ::read(descriptor_, buffer_.data(), buffer_.size());
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) throw IOException(SystemReason());
+  position_ = 0;
+  filled_ = static_cast<std::size_t>(got);
+  return got > 0;
+}
+
 int TextInputStream::Next() {
-  const int c = getc_unlocked(file_);
-  if (c == EOF && std::ferror(file_)) throw IOException(SystemReason());
-  return c;
+  if (position_ == filled_ && !Fill()) return -1;
+  return static_cast<unsigned char>(buffer_[position_++]);
 }
 
 int TextInputStream::Peek() {
-  const int c = Next();
-  if (c != EOF) ungetc(c, file_);
-  return c;
+  if (position_ == filled_ && !Fill()) return -1;
+  return static_cast<unsigned char>(buffer_[position_]);
 }
 
-String TextInputStream::ReadLine() {
-  if (file_ == nullptr) throw IOException("The file " + path_ + " is closed.");
+String TextInputStream::ReadLine(std::size_t maximumBytes) {
+  if (descriptor_ < 0) throw IOException("The file " + path_ + " is closed.");
   String line;
-  for (int c = Next();; c = Next()) {
-    if (c == EOF) {
+  while (true) {
+    if (position_ == filled_ && !Fill()) {
       atEnd_ = true;
       break;
     }
-    if (c == '\n' || c == '\r') {
-      if (c == '\r' && Peek() == '\n') Next();
-      atEnd_ = Peek() == EOF;
+    const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
+    const auto end = buffer_.begin() + static_cast<std::ptrdiff_t>(filled_);
+    const auto lineEnd = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+    if (line.size() + static_cast<std::size_t>(lineEnd - begin) > maximumBytes) {
+      throw LineTooLongException(Str(static_cast<Integer>(maximumBytes)));
+    }
+    line.append(begin, lineEnd);
+    position_ += static_cast<std::size_t>(lineEnd - begin);
+    if (lineEnd != end) {
+      if (Next() == '\r' && Peek() == '\n') Next();
+      atEnd_ = Peek() == -1;
       break;
     }
-    line += static_cast<char>(c);
   }
   return IsUtf8(line) ? line : Latin1ToUtf8(line);
 }
@@ -101,8 +138,8 @@ String TextInputStream::ReadLine() {
 bool TextInputStream::Eof() const { return atEnd_; }
 
 void TextInputStream::Close() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
 }
 
 FolderItem::FolderItem(String path) : path_(std::move(path)) {}

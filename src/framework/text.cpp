@@ -48,6 +48,35 @@ bool IsOneOrMore(std::string_view mantissa, std::string_view exponent) {
   return order >= 0;
 }
 
+// The decimal number at the start of `text`, after spaces and tabs: an optional sign, digits
+// with an optional point and an optional exponent. `end` is set to the offset just after it.
+std::optional<double> LeadingNumber(const String& text, std::size_t& end) {
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == String::npos) return std::nullopt;
+  const bool negative = text[i] == '-';
+  if (text[i] == '+' || text[i] == '-') ++i;
+  const std::size_t mantissaAt = i;
+  std::size_t digits = SkipDigits(text, i);
+  if (i < text.size() && text[i] == '.') digits += SkipDigits(text, ++i);
+  if (digits == 0) return std::nullopt;
+  const std::size_t mantissaEnd = i;
+  // An exponent counts only when it has digits: "2e" and "2e+" read as 2.
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (SkipDigits(text, j) > 0) i = j;
+  }
+  double magnitude = 0;
+  const auto result = std::from_chars(text.data() + mantissaAt, text.data() + i, magnitude);
+  if (result.ec == std::errc::result_out_of_range) {
+    const std::string_view mantissa(text.data() + mantissaAt, mantissaEnd - mantissaAt);
+    const std::string_view exponent(text.data() + mantissaEnd, i - mantissaEnd);
+    magnitude = IsOneOrMore(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  end = i;
+  return negative ? -magnitude : magnitude;
+}
+
 // Rounds the decimal digits `digits` (an integer part and `decimals` fraction digits of
 // the exact value, then further exact digits) half away from zero, keeping `kept` digits.
 String RoundDigits(String digits, std::size_t kept) {
@@ -110,29 +139,15 @@ String NthField(const String& text, const String& separator, Integer n) {
 }
 
 double Val(const String& text) {
-  std::size_t i = text.find_first_not_of(" \t");
-  if (i == String::npos) return 0;
-  const bool negative = text[i] == '-';
-  if (text[i] == '+' || text[i] == '-') ++i;
-  const std::size_t mantissaAt = i;
-  std::size_t digits = SkipDigits(text, i);
-  if (i < text.size() && text[i] == '.') digits += SkipDigits(text, ++i);
-  if (digits == 0) return 0;
-  const std::size_t mantissaEnd = i;
-  // An exponent counts only when it has digits: "2e" and "2e+" read as 2.
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (SkipDigits(text, j) > 0) i = j;
-  }
-  double magnitude = 0;
-  const auto result = std::from_chars(text.data() + mantissaAt, text.data() + i, magnitude);
-  if (result.ec == std::errc::result_out_of_range) {
-    const std::string_view mantissa(text.data() + mantissaAt, mantissaEnd - mantissaAt);
-    const std::string_view exponent(text.data() + mantissaEnd, i - mantissaEnd);
-    magnitude = IsOneOrMore(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  return negative ? -magnitude : magnitude;
+  std::size_t end = 0;
+  return LeadingNumber(text, end).value_or(0);
+}
+
+std::optional<double> WholeNumber(const String& text) {
+  std::size_t end = 0;
+  const std::optional<double> number = LeadingNumber(text, end);
+  if (!number || text.find_first_not_of(" \t", end) != String::npos) return std::nullopt;
+  return number;
 }
 
 String Str(Integer value) { return std::to_string(value); }
@@ -148,6 +163,14 @@ String Str(double value) {
   const auto result = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
                             : std::to_chars(buffer, buffer + sizeof buffer, value);
   return String(buffer, result.ptr);
+}
+
+String Left(const String& text, Integer count) {
+  std::size_t offset = 0;
+  for (Integer kept = 0; offset < text.size(); ++offset) {
+    if (!IsContinuationByte(text[offset]) && kept++ >= count) break;
+  }
+  return text.substr(0, offset);
 }
 
 String Right(const String& text, Integer count) { return text.substr(OffsetOfLastCharacters(text, count)); }

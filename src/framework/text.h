@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/types.h"
 
 namespace framework {
@@ -21,12 +23,20 @@ String NthField(const String& text, const String& separator, Integer n);
 // range, infinity (too large) or 0 (too small).
 double Val(const String& text);
 
+// The number that `text` is as a whole: the form Val reads, with nothing but spaces and tabs
+// around it. None for anything else: an empty text, "10,5", "nan", "3abc". A number beyond
+// a double's range gives infinity, as with Val.
+std::optional<double> WholeNumber(const String& text);
+
 // The decimal digits of an integer, with a minus sign before a negative one.
 String Str(Integer value);
 // The shortest text that reads back as the same double: 1.9 gives "1.9", 99 gives "99",
 // 1000000 gives "1000000"; below 1e-7 and from 1e21 on, in exponent form ("1e-08", "1e+21").
 String Str(double value);
 String Str(int value);
+
+// The first `count` characters of `text`; the whole text when it is shorter.
+String Left(const String& text, Integer count);
 
 // The last `count` characters of `text`; the whole text when it is shorter.
 String Right(const String& text, Integer count);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "framework/date.h"
 #include "framework/dialogs.h"
@@ -21,29 +22,76 @@ namespace {
 constexpr Integer kMostCases = 9999;
 constexpr Integer kFewestCases = 3;
 constexpr int kGroupCodes = 9;  // groups 1..9; code 0 is no group
+// Far longer than any line of three numbers; a longer line is no case, and reading stops.
+constexpr std::size_t kLongestLine = 65536;
+// How much of an offending text a message shows.
+constexpr Integer kShownCharacters = 40;
 
-// What reading a data file found: every line is a case, whatever its fields.
-struct CasesRead {
-  Integer lines = 0;
-  Integer linesWithoutThreeFields = 0;
+const String kCaseForm = " Each case needs a group code, an X score and a Y score, separated by tabs.";
+
+// Ends the load with its message: a line of the file that is not a case.
+struct RefusedLine {
+  String message;
 };
 
-// Reads the file line by line into rows 1.. of gArray (group code, X, Y through Val).
-// Lines beyond the 9999th are counted but not stored. Throws IOException when the file
-// cannot be opened or read.
+// What reading a data file found. Blank lines are not cases.
+struct CasesRead {
+  Integer cases = 0;
+  bool linesWithMoreThanThreeFields = false;
+  // The file's line number of each case stored, from case 1 on.
+  std::vector<Integer> lineOfCase;
+};
+
+// `text` as a message quotes it: control characters made visible, a long text shortened.
+String Quoted(const String& text) {
+  String shown = framework::Len(text) > kShownCharacters ? framework::Left(text, kShownCharacters) + "..." : text;
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 32 && c != '\t') c = '?';
+  }
+  return "\"" + shown + "\"";
+}
+
+// One field of a case line as a number, or the refusal that names the line.
+double FieldValue(const String& line, Integer lineNumber, Integer field) {
+  const String text = framework::NthField(line, framework::Chr(9), field);
+  const String where = "Line " + Str(lineNumber) + ": ";
+  if (text.find_first_not_of(' ') == String::npos) {
+    throw RefusedLine{where + Quoted(line) + " has an empty field." + kCaseForm};
+  }
+  const std::optional<double> value = framework::WholeNumber(text);
+  if (!value) throw RefusedLine{where + Quoted(text) + " is not a number." + kCaseForm};
+  if (!std::isfinite(*value)) throw RefusedLine{where + Quoted(text) + " is too large a number." + kCaseForm};
+  return *value;
+}
+
+// Reads the file line by line into rows 1.. of gArray (group code, X, Y). Stops once more
+// than 9999 cases are seen, when the answer is already known. Throws RefusedLine for a line
+// that is not a case, and IOException when the file cannot be opened or read.
 CasesRead ReadCases(const framework::FolderItem& file) {
   const String tab = framework::Chr(9);
   CasesRead read;
   const auto stream = file.OpenAsTextFile();
-  // The end is tested after each line, so even an empty file gives one (empty) case.
+  Integer lineNumber = 0;
   do {
-    const String line = stream->ReadLine();
-    if (framework::CountFields(line, tab) != 3) ++read.linesWithoutThreeFields;
-    ++read.lines;
-    if (read.lines <= kMostCases) {
-      for (Integer column = 1; column <= 3; ++column) {
-        Module1::gArray(read.lines, column) = framework::Val(framework::NthField(line, tab, column));
-      }
+    ++lineNumber;
+    String line;
+    try {
+      line = stream->ReadLine(kLongestLine);
+    } catch (const framework::LineTooLongException&) {
+      throw RefusedLine{"Line " + Str(lineNumber) + " is longer than " + Str(static_cast<Integer>(kLongestLine)) +
+                        " characters, too long to be a case." + kCaseForm};
+    }
+    if (line.find_first_not_of(" \t") == String::npos) continue;
+    const Integer fields = framework::CountFields(line, tab);
+    if (fields < 3) {
+      throw RefusedLine{"Line " + Str(lineNumber) + ": " + Quoted(line) + " does not hold three fields." + kCaseForm};
+    }
+    if (fields > 3) read.linesWithMoreThanThreeFields = true;
+    ++read.cases;
+    if (read.cases > kMostCases) break;
+    read.lineOfCase.push_back(lineNumber);
+    for (Integer column = 1; column <= 3; ++column) {
+      Module1::gArray(read.cases, column) = FieldValue(line, lineNumber, column);
     }
   } while (!stream->Eof());
   stream->Close();
@@ -57,14 +105,15 @@ struct GroupSums {
 };
 
 // Counts the cases of each group into gN and sums their scores. A code that truncates to a
-// value outside 0..9 is reported and ends the count with false.
-bool CountGroups(Integer cases, GroupSums& sums) {
+// value outside 0..9 is reported, with its case and line, and ends the count with false.
+bool CountGroups(const CasesRead& read, GroupSums& sums) {
   using Module1::gArray;
   for (int g = 1; g <= kGroupCodes; ++g) Module1::gN(g) = 0;
-  for (Integer i = 1; i <= cases; ++i) {
+  for (Integer i = 1; i <= read.cases; ++i) {
     const double code = std::trunc(gArray(i, 1));
     if (!(code >= 0 && code <= kGroupCodes)) {
-      framework::MsgBox("Group codes must lie between 0 and 9: case " + Str(i) + " has the code " +
+      framework::MsgBox("Group codes must lie between 0 and 9: case " + Str(i) + ", on line " +
+                        Str(read.lineOfCase[static_cast<std::size_t>(i - 1)]) + " of the file, has the code " +
                         Str(gArray(i, 1)) + ".");
       return false;
     }
@@ -145,22 +194,28 @@ void LoadBtn_Action(MainWindowControls& window) {
   CasesRead read;
   try {
     read = ReadCases(*file);
+  } catch (const RefusedLine& refusal) {
+    framework::MsgBox(refusal.message);
+    return;
+  } catch (const framework::NotAFileException& error) {
+    framework::MsgBox("The file \"" + fileName + "\" cannot be read as a data file: it is " + error.Message() + ".");
+    return;
   } catch (const framework::IOException& error) {
     framework::MsgBox("The file \"" + fileName + "\" could not be read: " + error.Message() + ".");
     return;
   }
 
-  if (read.linesWithoutThreeFields > 0) {
+  if (read.linesWithMoreThanThreeFields) {
     framework::MsgBox("Some cases had more than 3 variables. Please check data for accuracy.");
   }
-  const Integer cases = read.lines;
+  const Integer cases = read.cases;
   if (cases < kFewestCases || cases > kMostCases) {
     framework::MsgBox("Number of cases must be 3-9999");
     return;
   }
 
   GroupSums sums;
-  if (!CountGroups(cases, sums)) return;
+  if (!CountGroups(read, sums)) return;
   const Integer groups = GroupsWithCases();
   if (groups < 2) {
     framework::MsgBox("Number of categories must be 2-9");

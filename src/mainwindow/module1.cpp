@@ -30,6 +30,11 @@ void InitializeData() {
 
 void AppendToReport(framework::TextArea& report, const String& text) { report.AppendText(text); }
 
-String RightAligned(const String& text, Integer width) { return framework::Right(kPad + text, width); }
+String RightAligned(const String& text, Integer width) {
+  const Integer length = framework::Len(text);
+  // A number is never cut: one wider than its column keeps a space before it.
+  if (length > width) return " " + text;
+  return framework::Right(kPad, width - length) + text;
+}
 
 }  // namespace Module1

@@ -45,8 +45,9 @@ void InitializeData();
 // a report that the user left without a line end is continued on its last line.
 void AppendToReport(framework::TextArea& report, const String& text);
 
-// `text` right-aligned in a field of `width` characters: the last `width` characters of
-// kPad followed by `text`, so a longer text keeps only its last characters.
+// `text` right-aligned in a field of `width` characters: preceded by as many spaces of kPad
+// as it is shorter than the field. A text wider than the field is not cut: it stands whole,
+// after one space that keeps it apart from the field before, and the line grows.
 String RightAligned(const String& text, Integer width);
 
 }  // namespace Module1

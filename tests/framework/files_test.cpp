@@ -1,5 +1,11 @@
 #include "framework/files.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <vector>
@@ -13,6 +19,8 @@ namespace {
 
 using framework::FolderItem;
 using framework::IOException;
+using framework::LineTooLongException;
+using framework::NotAFileException;
 using framework::String;
 using framework::TextInputStream;
 
@@ -58,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     Encodings, TextInputStreamLinesTest,
     testing::Values(LinesCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBF" "1\t2\t3\n", {"1\t2\t3"}},
                     LinesCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", {""}},
+                    // The start of a mark, and no more, is text of the first line.
+                    LinesCase{"PartOfAByteOrderMarkKept", "\xEF\xBB", {"\xC3\xAF\xC2\xBB"}},
+                    LinesCase{"ByteOrderMarkOnlyAtTheStart", "1\xEF\xBB\xBF\n", {"1\xEF\xBB\xBF"}},
                     LinesCase{"Utf8Kept", "caf\xC3\xA9\n", {"caf\xC3\xA9"}},
                     LinesCase{"Latin1Converted", "caf\xE9\n", {"caf\xC3\xA9"}},
                     // Malformed UTF-8 (an overlong form, a surrogate) is read as Latin-1.
@@ -82,16 +93,68 @@ std::ptrdiff_t OpenDescriptors() {
   return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
 }
 
-TEST(TextInputStreamTest, ADirectoryCannotBeReadAndIsNotLeftOpen) {
+// Makes a listening Unix socket at `path` and gives its descriptor.
+int ListeningSocket(const std::filesystem::path& path) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+  EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  return socket;
+}
+
+// Only regular files are read: the others are refused at once, saying what they are, and
+// nothing waits on a named pipe that no one writes to.
+TEST(TextInputStreamTest, RefusesWhatIsNotARegularFileAndLeavesNothingOpen) {
   testsupport::TempDir dir;
+  const std::filesystem::path pipe = dir.Path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int socket = ListeningSocket(dir.Path() / "socket");
+  const struct {
+    std::string path;
+    const char* what;
+  } cases[] = {
+      {dir.Path().string(), "a folder"},
+      {pipe.string(), "a named pipe"},
+      {"/dev/zero", "a device"},
+      {(dir.Path() / "socket").string(), "a socket"},
+  };
   const std::ptrdiff_t before = OpenDescriptors();
-  try {
-    TextInputStream stream(dir.Path().string());
-    FAIL() << "no exception";
-  } catch (const IOException& error) {
-    EXPECT_EQ(error.Message(), "Is a directory");
+  for (const auto& c : cases) {
+    try {
+      TextInputStream stream(c.path);
+      ADD_FAILURE() << c.path << " was opened";
+    } catch (const NotAFileException& error) {
+      EXPECT_EQ(error.Message(), c.what);
+    }
   }
   EXPECT_EQ(OpenDescriptors(), before);
+  ::close(socket);
+}
+
+// Lines are found across the stream's buffer, and a CRLF split between two reads of it
+// is one line end.
+TEST(TextInputStreamTest, ReadsLinesAcrossItsBuffer) {
+  testsupport::TempDir dir;
+  std::vector<String> lines;
+  String bytes;
+  for (int i = 0; bytes.size() < 300000; ++i) {
+    lines.push_back(String(static_cast<std::size_t>(i % 97), 'a' + i % 26));
+    bytes += lines.back() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+  }
+  EXPECT_EQ(AllLines(dir.Write("data.txt", bytes)), lines);
+}
+
+TEST(TextInputStreamTest, ALineLongerThanAllowedIsRefusedBeforeItIsRead) {
+  testsupport::TempDir dir;
+  TextInputStream stream(dir.Write("data.txt", String(10, 'x') + "\n" + String(100000, 'y') + "\n"));
+  EXPECT_EQ(stream.ReadLine(10), String(10, 'x'));
+  try {
+    stream.ReadLine(10);
+    FAIL() << "no exception";
+  } catch (const LineTooLongException& error) {
+    EXPECT_EQ(error.Message(), "10");
+  }
 }
 
 TEST(TextInputStreamTest, ReadingAfterCloseThrows) {

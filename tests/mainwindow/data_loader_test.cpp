@@ -24,6 +24,7 @@ using framework::String;
 const String kFieldCountMessage = "Some cases had more than 3 variables. Please check data for accuracy.";
 const String kCaseCountMessage = "Number of cases must be 3-9999";
 const String kGroupCountMessage = "Number of categories must be 2-9";
+const String kCaseForm = " Each case needs a group code, an X score and a Y score, separated by tabs.";
 
 // The report's lines, split at its CR line ends (the text after the last one is dropped).
 std::vector<String> ReportLines(const String& report) {
@@ -128,13 +129,15 @@ TEST_F(LoaderTest, ListsTheWorkedExampleAndStoresItsDataSet) {
   EXPECT_EQ(Module1::gArray(5, 2), 95);
 }
 
-TEST_F(LoaderTest, ListingFieldsKeepTheirWidth) {
-  Load("1.9\t1234567.125\t-0.5\n2\t3\t4\n1\t5\t6\n");
+TEST_F(LoaderTest, ListingFieldsKeepTheirWidthAndWiderScoresStandWhole) {
+  Load("1.9\t1234567.125\t0.5\n1\t3\t-0.000123456\n2\t5\t6\n");
   const std::vector<String> lines = ReportLines(window.outFld.Text());
   ASSERT_EQ(lines.size(), 6u);
-  // The code as stored, not truncated; a score longer than 9 characters keeps its last 9,
-  // so nothing then separates it from the column before.
-  EXPECT_EQ(lines[3], "   1.    1.934567.125     -0.5");
+  // The code as stored, not truncated; a score wider than its 9 characters is not cut but
+  // stands whole after one space, and its line grows.
+  EXPECT_EQ(lines[3], "   1.    1.9 1234567.125      0.5");
+  EXPECT_EQ(lines[4], "   2.      1        3 -0.000123456");
+  EXPECT_EQ(lines[5], "   3.      2        5        6");
   EXPECT_EQ(Module1::gN(1), 2);
 }
 
@@ -178,11 +181,11 @@ TEST_P(LoadCaseTest, ChecksAndStoresTheCases) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadCaseTest,
     testing::Values(
-        // An empty file is one empty line: one case with the wrong field count.
-        LoadCase{.name = "EmptyFile", .file = "", .messages = {kFieldCountMessage, kCaseCountMessage}},
+        LoadCase{.name = "EmptyFile", .file = "", .messages = {kCaseCountMessage}},
+        LoadCase{.name = "OnlyBlankLines", .file = "\n \n\t\n\n", .messages = {kCaseCountMessage}},
         LoadCase{.name = "TwoCases", .file = "1\t1\t1\n2\t2\t2\n", .messages = {kCaseCountMessage}},
         LoadCase{.name = "TooFewCasesAfterFieldCount",
-                 .file = "1\t2\n",
+                 .file = "1\t2\t3\t4\n",
                  .messages = {kFieldCountMessage, kCaseCountMessage}},
         LoadCase{.name = "ThreeCasesTwoGroups",
                  .file = "1\t10\t20\n1\t11\t21\n2\t12\t22\n",
@@ -226,13 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
                  .rows = {{0.99, 1, 1}, {-0.99, 2, 2}, {9.5, 3, 3}, {1, 4, 4}}},
         LoadCase{.name = "CodeTen",
                  .file = "1\t1\t1\n10\t2\t2\n2\t3\t3\n",
-                 .messages = {"Group codes must lie between 0 and 9: case 2 has the code 10."}},
+                 .messages = {"Group codes must lie between 0 and 9: case 2, on line 2 of the file, has the code 10."}},
         LoadCase{.name = "CodeMinusOne",
                  .file = "1\t1\t1\n2\t2\t2\n-1\t3\t3\n",
-                 .messages = {"Group codes must lie between 0 and 9: case 3 has the code -1."}},
-        LoadCase{.name = "CodeTenPointFive",
-                 .file = "10.5\t1\t1\n2\t2\t2\n1\t3\t3\n",
-                 .messages = {"Group codes must lie between 0 and 9: case 1 has the code 10.5."}},
+                 .messages = {"Group codes must lie between 0 and 9: case 3, on line 3 of the file, has the code -1."}},
+        // Blank lines count as lines of the file but not as cases.
+        LoadCase{.name = "CodeTenPointFiveAfterBlankLines",
+                 .file = "\n\n10.5\t1\t1\n2\t2\t2\n1\t3\t3\n",
+                 .messages = {"Group codes must lie between 0 and 9: case 1, on line 3 of the file, has the code 10.5."}},
         LoadCase{.name = "FourFields",
                  .file = "1\t2\t3\t4\n1\t5\t6\n2\t7\t8\n",
                  .messages = {kFieldCountMessage},
@@ -241,23 +245,56 @@ INSTANTIATE_TEST_SUITE_P(
                  .groups = 2,
                  .groupSizes = {0, 2, 1},
                  .rows = {{1, 2, 3}, {1, 5, 6}, {2, 7, 8}}},
-        LoadCase{.name = "TwoFields",
-                 .file = "1\t2\n1\t5\t6\n2\t7\t8\n",
-                 .messages = {kFieldCountMessage},
+        // A line that is empty or holds only blanks is no case, wherever it stands.
+        LoadCase{.name = "BlankLinesInTheMiddleAndAtTheEnd",
+                 .file = "1\t2\t3\n\n \t \n2\t4\t5\n1\t3\t3\n\n\n  \n",
                  .loads = true,
                  .cases = 3,
                  .groups = 2,
                  .groupSizes = {0, 2, 1},
-                 .rows = {{1, 2, 0}, {1, 5, 6}, {2, 7, 8}}},
-        // An empty line is a case of no group; it counts in N.
-        LoadCase{.name = "EmptyLineAmongCases",
-                 .file = "1\t2\t3\n\n2\t4\t5\n1\t3\t3\n",
-                 .messages = {kFieldCountMessage},
+                 .rows = {{1, 2, 3}, {2, 4, 5}, {1, 3, 3}}},
+        // Blanks around a number are allowed, and so are a sign, a point and an exponent.
+        LoadCase{.name = "NumberForms",
+                 .file = " 1 \t+2.5\t 3e2\n2\t.5\t4.\n1\t5E-1 \t6\n",
                  .loads = true,
-                 .cases = 4,
+                 .cases = 3,
                  .groups = 2,
                  .groupSizes = {0, 2, 1},
-                 .rows = {{1, 2, 3}, {0, 0, 0}, {2, 4, 5}, {1, 3, 3}}},
+                 .rows = {{1, 2.5, 300}, {2, 0.5, 4}, {1, 0.5, 6}}},
+        // A line that is not a case ends the load, naming the line and showing the text.
+        LoadCase{.name = "TwoFields",
+                 .file = "1\t2\n1\t5\t6\n2\t7\t8\n",
+                 .messages = {"Line 1: \"1\t2\" does not hold three fields." + kCaseForm}},
+        LoadCase{.name = "SpacesInsteadOfTabs",
+                 .file = "1\t2\t3\n1 5 6\n2\t7\t8\n",
+                 .messages = {"Line 2: \"1 5 6\" does not hold three fields." + kCaseForm}},
+        LoadCase{.name = "DecimalComma",
+                 .file = "1\t2\t3\n\n1\t10,5\t6\n2\t7\t8\n",
+                 .messages = {"Line 3: \"10,5\" is not a number." + kCaseForm}},
+        LoadCase{.name = "NotANumber",
+                 .file = "1\t2\t3\n1\t5\tnan\n2\t7\t8\n",
+                 .messages = {"Line 2: \"nan\" is not a number." + kCaseForm}},
+        LoadCase{.name = "Infinity",
+                 .file = "inf\t2\t3\n1\t5\t6\n2\t7\t8\n",
+                 .messages = {"Line 1: \"inf\" is not a number." + kCaseForm}},
+        LoadCase{.name = "TextAfterANumber",
+                 .file = "1\t2\t3\n1\t3abc\t6\n2\t7\t8\n",
+                 .messages = {"Line 2: \"3abc\" is not a number." + kCaseForm}},
+        LoadCase{.name = "NulByte",
+                 .file = String("1\t2\t3\n1\t5\t6\0\n2\t7\t8\n", 18),
+                 .messages = {"Line 2: \"6?\" is not a number." + kCaseForm}},
+        LoadCase{.name = "EmptyField",
+                 .file = "1\t2\t3\n1\t\t6\n2\t7\t8\n",
+                 .messages = {"Line 2: \"1\t\t6\" has an empty field." + kCaseForm}},
+        LoadCase{.name = "NumberBeyondADoublesRange",
+                 .file = "1\t2\t3\n1\t5\t1e999\n2\t7\t8\n",
+                 .messages = {"Line 2: \"1e999\" is too large a number." + kCaseForm}},
+        LoadCase{.name = "LongTextShownShortened",
+                 .file = "1\t2\t3\n1\t5\t" + String(100, 'x') + "\n2\t7\t8\n",
+                 .messages = {"Line 2: \"" + String(40, 'x') + "...\" is not a number." + kCaseForm}},
+        LoadCase{.name = "OverLongLine",
+                 .file = "1\t2\t3\n1\t5\t6" + String(70000, ' ') + "\n2\t7\t8\n",
+                 .messages = {"Line 2 is longer than 65536 characters, too long to be a case." + kCaseForm}},
         // A line end at the end of the file adds no case, whatever the line ends.
         LoadCase{.name = "CrLineEnds",
                  .file = "1\t1\t1\r2\t2\t2\r1\t3\t3\r",
@@ -307,6 +344,14 @@ TEST_F(LoaderTest, RefusesOneCaseTooManyWithoutStoringIt) {
   EXPECT_EQ(Module1::gArray(9999, 2), 9999);
 }
 
+// Once more than 9999 cases are seen the answer is known: what follows is not read, so
+// neither a line that is no case nor an endless line changes it.
+TEST_F(LoaderTest, StopsReadingOnceThereAreTooManyCases) {
+  Load(NumberedCases(10000) + "not a case\n" + String(1 << 20, '1'));
+  EXPECT_EQ(dialogs.messages, std::vector<String>{kCaseCountMessage});
+  ExpectNothingLoaded();
+}
+
 TEST_F(LoaderTest, CancelledDialogAfterALoadKeepsTheListingButNoDataSet) {
   Load("1\t1\t1\n2\t2\t2\n1\t3\t3\n");
   const String listed = window.outFld.Text();
@@ -347,12 +392,28 @@ TEST_F(LoaderTest, TwoLoadsAppendTwoBlocks) {
   EXPECT_DOUBLE_EQ(Module1::gScores(1, 2), 4 - 5.5);
 }
 
-TEST_F(LoaderTest, ADirectoryCannotBeRead) {
-  std::filesystem::create_directory(dir.Path() / "cases");
-  dialogs.WillOpen((dir.Path() / "cases").string());
-  LoadBtn_Action(window);
-  EXPECT_EQ(dialogs.messages, std::vector<String>{"The file \"cases\" could not be read: Is a directory."});
-  ExpectNothingLoaded();
+// Only regular files are data files; anything else is refused at once, without waiting on
+// a named pipe or reading a device without end.
+TEST_F(LoaderTest, RefusesWhatIsNotARegularFile) {
+  const std::filesystem::path folder = dir.Path() / "cases";
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path pipe = dir.Path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::filesystem::path path;
+    String message;
+  } cases[] = {
+      {folder, "The file \"cases\" cannot be read as a data file: it is a folder."},
+      {pipe, "The file \"pipe\" cannot be read as a data file: it is a named pipe."},
+      {"/dev/zero", "The file \"zero\" cannot be read as a data file: it is a device."},
+  };
+  for (const auto& c : cases) {
+    dialogs.messages.clear();
+    dialogs.WillOpen(c.path.string());
+    LoadBtn_Action(window);
+    EXPECT_EQ(dialogs.messages, std::vector<String>{c.message});
+    ExpectNothingLoaded();
+  }
 }
 
 TEST_F(LoaderTest, AFileWithoutReadPermissionCannotBeRead) {

@@ -20,13 +20,13 @@ TEST(Module1Test, StateWordsAreEmptyBeforeTheMainWindowOpens) {
   EXPECT_EQ(Module1::gN.Ubound(), 9);
 }
 
-TEST(Module1Test, RightAlignedKeepsTheLastCharactersOfPaddingAndText) {
+TEST(Module1Test, RightAlignedPadsTheTextAndNeverCutsIt) {
   const struct {
     String text;
     Integer width;
     String field;
   } cases[] = {
-      {"abcdefghijkl", 9, "defghijkl"},  // longer: its first characters are lost
+      {"123456834.85", 11, " 123456834.85"},  // wider: whole, after one space
       {"123456789", 9, "123456789"},     // exactly the width: no space before it
       {"1.9", 7, "    1.9"},
       {"1.", 5, "   1."},
