@@ -25,11 +25,14 @@ class Array {
 
  private:
   std::size_t Checked(Integer i) const {
-    if (i < 0 || i > Ubound()) {
-      throw OutOfBoundsException("Index " + std::to_string(i) + " is outside the array's bounds 0.." +
-                                 std::to_string(Ubound()) + ".");
-    }
+    if (i < 0 || i > Ubound()) [[unlikely]] ThrowOutOfBounds(i);
     return static_cast<std::size_t>(i);
+  }
+
+  // Kept out of line, so that the check itself is small enough to inline.
+  [[noreturn, gnu::noinline]] void ThrowOutOfBounds(Integer i) const {
+    throw OutOfBoundsException("Index " + std::to_string(i) + " is outside the array's bounds 0.." +
+                               std::to_string(Ubound()) + ".");
   }
 
   std::vector<T> items_;
@@ -48,6 +51,12 @@ class Array2D {
   void Redim(Integer ubound1, Integer ubound2) {
     const Integer rows = std::max<Integer>(ubound1 + 1, 0);
     const Integer columns = std::max<Integer>(ubound2 + 1, 0);
+    if (columns == columns_) {
+      // Rows are stored one after another, so the rows kept stay where they are.
+      items_.resize(static_cast<std::size_t>(rows * columns));
+      rows_ = rows;
+      return;
+    }
     std::vector<T> items(static_cast<std::size_t>(rows * columns));
     for (Integer r = 0; r < std::min(rows, rows_); ++r) {
       for (Integer c = 0; c < std::min(columns, columns_); ++c) {
@@ -64,12 +73,15 @@ class Array2D {
 
  private:
   std::size_t Checked(Integer row, Integer column) const {
-    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
-      throw OutOfBoundsException("Index (" + std::to_string(row) + ", " + std::to_string(column) +
-                                 ") is outside the array's bounds 0.." + std::to_string(rows_ - 1) + " by 0.." +
-                                 std::to_string(columns_ - 1) + ".");
-    }
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) [[unlikely]] ThrowOutOfBounds(row, column);
     return static_cast<std::size_t>(row * columns_ + column);
+  }
+
+  // Kept out of line, so that the check itself is small enough to inline.
+  [[noreturn, gnu::noinline]] void ThrowOutOfBounds(Integer row, Integer column) const {
+    throw OutOfBoundsException("Index (" + std::to_string(row) + ", " + std::to_string(column) +
+                               ") is outside the array's bounds 0.." + std::to_string(rows_ - 1) + " by 0.." +
+                               std::to_string(columns_ - 1) + ".");
   }
 
   Integer rows_ = 0;

@@ -132,7 +132,8 @@ String TextInputStream::ReadLine(std::size_t maximumBytes) {
       break;
     }
   }
-  return IsUtf8(line) ? line : Latin1ToUtf8(line);
+  if (!IsUtf8(line)) return Latin1ToUtf8(line);
+  return line;
 }
 
 bool TextInputStream::Eof() const { return atEnd_; }

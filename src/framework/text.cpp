@@ -1,7 +1,9 @@
 #include "framework/text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -23,6 +25,23 @@ std::size_t OffsetOfLastCharacters(const String& text, Integer count) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the first `separator` at or after `from` begins. A separator of one character, such
+// as the tab between the few characters of a field, is looked for character by character,
+// which for short texts is several times faster than a general search.
+std::size_t FindSeparator(const String& text, const String& separator, std::size_t from) {
+  if (separator.size() != 1) return text.find(separator, from);
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == separator[0]) return i;
+  }
+  return String::npos;
+}
+
+// The offset of the first character from `i` on that is neither a space nor a tab.
+std::size_t SkipBlanks(const String& text, std::size_t i) {
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  return i;
+}
 
 // Moves `i` past the digits that start at it; returns how many there were.
 std::size_t SkipDigits(const String& text, std::size_t& i) {
@@ -51,8 +70,8 @@ bool IsOneOrMore(std::string_view mantissa, std::string_view exponent) {
 // The decimal number at the start of `text`, after spaces and tabs: an optional sign, digits
 // with an optional point and an optional exponent. `end` is set to the offset just after it.
 std::optional<double> LeadingNumber(const String& text, std::size_t& end) {
-  std::size_t i = text.find_first_not_of(" \t");
-  if (i == String::npos) return std::nullopt;
+  std::size_t i = SkipBlanks(text, 0);
+  if (i == text.size()) return std::nullopt;
   const bool negative = text[i] == '-';
   if (text[i] == '+' || text[i] == '-') ++i;
   const std::size_t mantissaAt = i;
@@ -93,6 +112,41 @@ String RoundDigits(String digits, std::size_t kept) {
   return "1" + digits;
 }
 
+// The text of `value` when it is a decimal of at most six places below a billion, as the
+// scores of data files are; none for any other value. Cheaper than the general search for
+// the shortest digits, and the same text: below a billion neighbouring doubles lie closer
+// together than decimals of six places, so at most one decimal of the fewest places that
+// reads back as `value` exists, and the general search finds that one.
+std::optional<String> ShortDecimal(double value) {
+  static constexpr std::array<double, 7> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  // Zero is left to the general way, which keeps the sign of -0.
+  if (!(std::fabs(value) < 1e9) || value == 0) return std::nullopt;
+  for (std::size_t places = 0; places < kPowersOfTen.size(); ++places) {
+    // At most 1e15 in magnitude, so the product errs by far less than a half.
+    const double scaled = std::nearbyint(value * kPowersOfTen[places]);
+    // Division is correctly rounded, as reading the decimal back is.
+    if (scaled / kPowersOfTen[places] != value) continue;
+    char digits[24];
+    const char* const end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(std::fabs(scaled))).ptr;
+    const auto count = static_cast<std::size_t>(end - digits);
+    const std::size_t integerDigits = count > places ? count - places : 0;
+    String text = value < 0 ? "-" : "";
+    if (integerDigits == 0) {
+      text += '0';
+    } else {
+      text.append(digits, integerDigits);
+    }
+    if (places > 0) {
+      text += '.';
+      text.append(places - (count - integerDigits), '0');
+      text.append(digits + integerDigits, count - integerDigits);
+    }
+    return text;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 String Chr(Integer code) {
@@ -120,7 +174,8 @@ Integer CountFields(const String& text, const String& separator) {
   if (text.empty()) return 0;
   if (separator.empty()) return 1;
   Integer count = 1;
-  for (std::size_t at = text.find(separator); at != String::npos; at = text.find(separator, at + separator.size())) {
+  for (std::size_t at = FindSeparator(text, separator, 0); at != String::npos;
+       at = FindSeparator(text, separator, at + separator.size())) {
     ++count;
   }
   return count;
@@ -130,11 +185,11 @@ String NthField(const String& text, const String& separator, Integer n) {
   if (n < 1 || separator.empty()) return n == 1 && separator.empty() ? text : String();
   std::size_t begin = 0;
   for (Integer field = 1; field < n; ++field) {
-    const std::size_t at = text.find(separator, begin);
+    const std::size_t at = FindSeparator(text, separator, begin);
     if (at == String::npos) return {};
     begin = at + separator.size();
   }
-  const std::size_t end = text.find(separator, begin);
+  const std::size_t end = FindSeparator(text, separator, begin);
   return text.substr(begin, end == String::npos ? String::npos : end - begin);
 }
 
@@ -146,7 +201,7 @@ double Val(const String& text) {
 std::optional<double> WholeNumber(const String& text) {
   std::size_t end = 0;
   const std::optional<double> number = LeadingNumber(text, end);
-  if (!number || text.find_first_not_of(" \t", end) != String::npos) return std::nullopt;
+  if (!number || SkipBlanks(text, end) != text.size()) return std::nullopt;
   return number;
 }
 
@@ -155,6 +210,7 @@ String Str(Integer value) { return std::to_string(value); }
 String Str(int value) { return std::to_string(value); }
 
 String Str(double value) {
+  if (std::optional<String> text = ShortDecimal(value)) return *text;
   // Plain digits for everyday magnitudes (1000000 as "1000000", 0.0001 as "0.0001"),
   // exponent form only for very large or very small values.
   const double magnitude = std::fabs(value);

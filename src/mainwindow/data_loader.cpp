@@ -15,7 +15,7 @@
 using framework::Integer;
 using framework::Str;
 using framework::String;
-using Module1::RightAligned;
+using Module1::AppendRightAligned;
 
 namespace {
 
@@ -27,6 +27,7 @@ constexpr std::size_t kLongestLine = 65536;
 // How much of an offending text a message shows.
 constexpr Integer kShownCharacters = 40;
 
+const String kTab = framework::Chr(9);
 const String kCaseForm = " Each case needs a group code, an X score and a Y score, separated by tabs.";
 
 // Ends the load with its message: a line of the file that is not a case.
@@ -51,16 +52,18 @@ String Quoted(const String& text) {
   return "\"" + shown + "\"";
 }
 
+// The refusal of line `lineNumber`: `text` quoted, then what is wrong with it.
+RefusedLine Refusal(Integer lineNumber, const String& text, const String& fault) {
+  return {"Line " + Str(lineNumber) + ": " + Quoted(text) + " " + fault + kCaseForm};
+}
+
 // One field of a case line as a number, or the refusal that names the line.
 double FieldValue(const String& line, Integer lineNumber, Integer field) {
-  const String text = framework::NthField(line, framework::Chr(9), field);
-  const String where = "Line " + Str(lineNumber) + ": ";
-  if (text.find_first_not_of(' ') == String::npos) {
-    throw RefusedLine{where + Quoted(line) + " has an empty field." + kCaseForm};
-  }
+  const String text = framework::NthField(line, kTab, field);
+  if (text.find_first_not_of(' ') == String::npos) throw Refusal(lineNumber, line, "has an empty field.");
   const std::optional<double> value = framework::WholeNumber(text);
-  if (!value) throw RefusedLine{where + Quoted(text) + " is not a number." + kCaseForm};
-  if (!std::isfinite(*value)) throw RefusedLine{where + Quoted(text) + " is too large a number." + kCaseForm};
+  if (!value) throw Refusal(lineNumber, text, "is not a number.");
+  if (!std::isfinite(*value)) throw Refusal(lineNumber, text, "is too large a number.");
   return *value;
 }
 
@@ -68,7 +71,6 @@ double FieldValue(const String& line, Integer lineNumber, Integer field) {
 // than 9999 cases are seen, when the answer is already known. Throws RefusedLine for a line
 // that is not a case, and IOException when the file cannot be opened or read.
 CasesRead ReadCases(const framework::FolderItem& file) {
-  const String tab = framework::Chr(9);
   CasesRead read;
   const auto stream = file.OpenAsTextFile();
   Integer lineNumber = 0;
@@ -82,10 +84,8 @@ CasesRead ReadCases(const framework::FolderItem& file) {
                         " characters, too long to be a case." + kCaseForm};
     }
     if (line.find_first_not_of(" \t") == String::npos) continue;
-    const Integer fields = framework::CountFields(line, tab);
-    if (fields < 3) {
-      throw RefusedLine{"Line " + Str(lineNumber) + ": " + Quoted(line) + " does not hold three fields." + kCaseForm};
-    }
+    const Integer fields = framework::CountFields(line, kTab);
+    if (fields < 3) throw Refusal(lineNumber, line, "does not hold three fields.");
     if (fields > 3) read.linesWithMoreThanThreeFields = true;
     ++read.cases;
     if (read.cases > kMostCases) break;
@@ -144,10 +144,10 @@ String CaseListing(const String& fileName, Integer cases) {
   listing += "File: " + fileName + kEOL;
   listing += " Case   Category    X        Y" + kEOL;
   for (Integer i = 1; i <= cases; ++i) {
-    listing += RightAligned(Str(i) + ".", 5);
-    listing += RightAligned(Str(gArray(i, 1)), 7);
-    listing += RightAligned(Str(gArray(i, 2)), 9);
-    listing += RightAligned(Str(gArray(i, 3)), 9);
+    AppendRightAligned(listing, Str(i) + ".", 5);
+    AppendRightAligned(listing, Str(gArray(i, 1)), 7);
+    AppendRightAligned(listing, Str(gArray(i, 2)), 9);
+    AppendRightAligned(listing, Str(gArray(i, 3)), 9);
     listing += kEOL;
   }
   return listing;

@@ -30,11 +30,22 @@ void InitializeData() {
 
 void AppendToReport(framework::TextArea& report, const String& text) { report.AppendText(text); }
 
-String RightAligned(const String& text, Integer width) {
+void AppendRightAligned(String& line, const String& text, Integer width) {
   const Integer length = framework::Len(text);
   // A number is never cut: one wider than its column keeps a space before it.
-  if (length > width) return " " + text;
-  return framework::Right(kPad, width - length) + text;
+  if (length > width) {
+    line += ' ';
+  } else {
+    // The spaces of kPad that the text leaves free (all of it is spaces, one byte each).
+    line.append(kPad, 0, static_cast<std::size_t>(std::min<Integer>(width - length, kPad.size())));
+  }
+  line += text;
+}
+
+String RightAligned(const String& text, Integer width) {
+  String field;
+  AppendRightAligned(field, text, width);
+  return field;
 }
 
 }  // namespace Module1

@@ -49,5 +49,7 @@ void AppendToReport(framework::TextArea& report, const String& text);
 // as it is shorter than the field. A text wider than the field is not cut: it stands whole,
 // after one space that keeps it apart from the field before, and the line grows.
 String RightAligned(const String& text, Integer width);
+// Appends the field of RightAligned to `line`, for lines built field by field.
+void AppendRightAligned(String& line, const String& text, Integer width);
 
 }  // namespace Module1

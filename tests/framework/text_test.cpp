@@ -1,7 +1,11 @@
 #include "framework/text.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,32 @@ TEST(StrTest, WritesTheShortestTextThatReadsBack) {
   }
   for (double value : {1.9, 96.77777777777777, -1e-300, 6.02214076e23, 1.0 / 3}) {
     EXPECT_EQ(framework::Val(framework::Str(value)), value) << framework::Str(value);
+  }
+}
+
+// Decimals of a few places, as data files hold them, take a shorter way to their text;
+// it must give the text of the general search for the shortest digits, plain as Str
+// writes them in this range.
+TEST(StrTest, DecimalsOfAFewPlacesGetTheTextOfTheGeneralSearch) {
+  const auto general = [](double value) {
+    char buffer[400];
+    return String(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
+  };
+  std::mt19937_64 random(20261212);
+  std::vector<double> values = {-0.0, 0.05, -0.05, 0.000001, 0.0000015, 999999999.999999, 1e9, -1e9, 123456.7,
+                                0.1 + 0.2, 2.675, 1.0 / 3, 9007199254740993.0};
+  for (int places = 0; places <= 8; ++places) {
+    for (int i = 0; i < 2000; ++i) {
+      const auto digits = static_cast<double>(random() % 2000000000) - 1e9;
+      values.push_back(digits / std::pow(10.0, places));
+    }
+  }
+  for (int i = 0; i < 2000; ++i) {
+    const double value = std::bit_cast<double>(random());
+    if (std::isfinite(value) && std::fabs(value) >= 1e-7 && std::fabs(value) < 1e21) values.push_back(value);
+  }
+  for (const double value : values) {
+    EXPECT_EQ(framework::Str(value), general(value));
   }
 }
 
