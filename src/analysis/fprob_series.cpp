@@ -1,9 +1,14 @@
 #include "analysis/fprob_series.h"
 
 #include <cmath>
+#include <limits>
 
 namespace ProbModule {
 namespace {
+
+// A guard against a series that would not end: fprob's domain needs at most 10,454 terms
+// (dfn 1, dfd 10,000, F = 1).
+constexpr std::int64_t kMostTerms = 1000000;
 
 // Natural logarithm of the gamma function: Lanczos' six-term series with its
 // classic single-precision constants. The printed probabilities depend on these
@@ -56,6 +61,7 @@ SeriesSum FprobSeries(double F, std::int64_t dfn, std::int64_t dfd) {
     sum = term + sum;
     ++terms;
     if (std::fabs(term) <= acu && std::fabs(term) <= acu * sum) break;
+    if (terms == kMostTerms) return {std::numeric_limits<double>::quiet_NaN(), terms};
     ai = ai + 1;
     ns = ns - 1;
     if (ns >= 0) {
