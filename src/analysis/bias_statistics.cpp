@@ -51,6 +51,8 @@ FTest MakeTest(double F, Integer df1, Integer df2) {
 
 // Sums run in row order, group loops in ascending code order, and each formula is evaluated
 // in the order written: the printed figures depend on the rounding of every step.
+// Every statistic but the means comes from sums of deviations from the means, so that scores
+// sharing a large offset keep their digits: sums of raw squares and products would cancel.
 // A statistic whose denominator is zero in exact arithmetic (X or Y values that do not
 // vary) is made not a number, whatever rounding would have left in its place.
 BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
@@ -64,9 +66,9 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
   const auto code = [&data](Integer i) { return static_cast<Integer>(data(i, 1)); };
 
   BiasStatistics stats;
-  Array<double> SX(9), SY(9), SXX(9), SYY(9), SXY(9);
+  Array<double> SX(9), SY(9);
   Array<double> DXX(9), DYY(9), DXY(9);
-  double TX = 0, TY = 0, TXX = 0, TYY = 0, TXY = 0;
+  double TX = 0, TY = 0;
   double QXX = 0, QYY = 0, QXY = 0;
   // Entry 0 for all cases, as in the results.
   std::array<Variation, 10> xVariation, yVariation;
@@ -79,35 +81,18 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
     const double y = data(i, 3);
     if (c >= 1) {
       SX(c) += x;
-      SXX(c) += Square(x);
       SY(c) += y;
-      SYY(c) += Square(y);
-      SXY(c) += x * y;
       gN(c) += 1;
       xVariation[c].Add(x);
       yVariation[c].Add(y);
     }
     TX += x;
-    TXX += Square(x);
     TY += y;
-    TYY += Square(y);
-    TXY += x * y;
     xVariation[0].Add(x);
     yVariation[0].Add(y);
   }
 
-  for (Integer g = 1; g <= 9; ++g) {
-    if (gN(g) < 2) continue;
-    stats.rXY(g) = xVariation[g].Varies() && yVariation[g].Varies()
-                       ? (n(g) * SXY(g) - SY(g) * SX(g)) /
-                             std::sqrt((n(g) * SXX(g) - Square(SX(g))) * (n(g) * SYY(g) - Square(SY(g))))
-                       : kUndefined;
-  }
   const double dN = static_cast<double>(N);
-  stats.rXY(0) = xVariation[0].Varies() && yVariation[0].Varies()
-                     ? (TXY * dN - TX * TY) / std::sqrt((TXX * dN - Square(TX)) * (TYY * dN - Square(TY)))
-                     : kUndefined;
-
   const double MX = TX / dN;
   const double MY = TY / dN;
   stats.meanX(0) = MX;
@@ -155,20 +140,22 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
   const double Fslo = ((SSEcom - SSEsep) / static_cast<double>(K - 1)) / (SSEsep / static_cast<double>(N - 2 * K));
   const double Fint = ((SSEone - SSEcom) / static_cast<double>(K - 1)) / (SSEcom / static_cast<double>(N - K - 1));
 
+  // The lines: correlation, slope and intercept of each group and of all cases.
   for (Integer g = 1; g <= 9; ++g) {
     if (gN(g) < 2) continue;
+    stats.rXY(g) =
+        xVariation[g].Varies() && yVariation[g].Varies() ? DXY(g) / std::sqrt(DXX(g) * DYY(g)) : kUndefined;
     if (!xVariation[g].Varies()) {
       gBeta(g) = kUndefined;
       gConstant(g) = kUndefined;
       continue;
     }
-    const double mx = stats.meanX(g);
-    const double my = stats.meanY(g);
-    gBeta(g) = (SXY(g) * n(g) - (n(g) * mx) * (n(g) * my)) / (SXX(g) * n(g) - Square(n(g) * mx));
-    gConstant(g) = my - mx * gBeta(g);
+    gBeta(g) = DXY(g) / DXX(g);
+    gConstant(g) = stats.meanY(g) - stats.meanX(g) * gBeta(g);
   }
+  stats.rXY(0) = xVariation[0].Varies() && yVariation[0].Varies() ? QXY / std::sqrt(QXX * QYY) : kUndefined;
   if (xVariation[0].Varies()) {
-    gBeta(0) = (dN * TXY - (dN * MX) * (dN * MY)) / (dN * TXX - Square(dN * MX));
+    gBeta(0) = QXY / QXX;
     gConstant(0) = MY - gBeta(0) * MX;
   } else {
     gBeta(0) = kUndefined;

@@ -154,6 +154,81 @@ TEST_P(BiasStatisticsOfDataSet, MatchesTheWorkedFigures) {
 INSTANTIATE_TEST_SUITE_P(Table, BiasStatisticsOfDataSet, testing::ValuesIn(kStatisticsCases),
                          [](const testing::TestParamInfo<StatisticsCase>& info) { return info.param.name; });
 
+// Scores that share a large offset: the worked example with X, Y or both moved up by about
+// a hundred million. The offsets are whole numbers, as are the scores, so every score is exact.
+struct OffsetCase {
+  const char* name;
+  double xOffset;
+  double yOffset;
+};
+
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
+
+struct Line {
+  double r;
+  double slope;
+  double intercept;
+};
+
+// The line of the cases of group `code` (0: all cases) by the textbook formulas on raw sums,
+// computed on the scores less the offsets: subtracting them is exact and leaves small sums
+// that cancel nothing away.
+Line LineWithoutOffsets(const std::vector<Case>& cases, double code, const OffsetCase& offsets) {
+  double n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  for (const Case& c : cases) {
+    if (code != 0 && c.code != code) continue;
+    const double x = c.x - offsets.xOffset;
+    const double y = c.y - offsets.yOffset;
+    n += 1;
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    syy += y * y;
+    sxy += x * y;
+  }
+  const double covariation = n * sxy - sx * sy;
+  const double xVariation = n * sxx - sx * sx;
+  const double slope = covariation / xVariation;
+  return {covariation / std::sqrt(xVariation * (n * syy - sy * sy)), slope,
+          (sy / n + offsets.yOffset) - slope * (sx / n + offsets.xOffset)};
+}
+
+std::vector<Case> WithOffsets(std::vector<Case> cases, const OffsetCase& offsets) {
+  for (Case& c : cases) {
+    c.x += offsets.xOffset;
+    c.y += offsets.yOffset;
+  }
+  return cases;
+}
+
+class BiasStatisticsWithOffset : public testing::TestWithParam<OffsetCase> {};
+
+// The offset must not cancel the digits of r, the slopes and the intercepts, and it does
+// not move the tests.
+TEST_P(BiasStatisticsWithOffset, MatchTheLinesOfTheScoresWithoutIt) {
+  const OffsetCase& c = GetParam();
+  const std::vector<Case> cases = WithOffsets(kWorkedExample, c);
+  LoadCases(cases);
+  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+
+  for (const Integer g : {1, 2, 0}) {
+    SCOPED_TRACE(g);
+    const Line expected = LineWithoutOffsets(cases, static_cast<double>(g), c);
+    EXPECT_NEAR(stats.rXY(g), expected.r, 1e-9);
+    EXPECT_NEAR(Module1::gBeta(g), expected.slope, 1e-9);
+    EXPECT_NEAR(Module1::gConstant(g), expected.intercept, 1e-9 * std::fabs(expected.intercept));
+  }
+  ExpectTest("Simultaneous", stats.simultaneous, kExampleSimultaneous);
+  ExpectTest("Slopes", stats.slopes, kExampleSlopes);
+  ExpectTest("Intercepts", stats.intercepts, kExampleIntercepts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BiasStatisticsWithOffset,
+                         testing::Values(OffsetCase{"CriterionAroundAHundredMillion", 0, 123456689},
+                                         OffsetCase{"PredictorAroundAHundredMillion", 99999905, 0},
+                                         OffsetCase{"BothAroundAHundredMillion", 99999905, 123456689}),
+                         [](const testing::TestParamInfo<OffsetCase>& info) { return info.param.name; });
+
 TEST(BiasStatistics, GroupCountsAreRecountedOnEveryRun) {
   LoadCases(kWorkedExample);
   for (Integer g = 1; g <= 9; ++g) Module1::gN(g) = 7;
