@@ -15,6 +15,14 @@ using framework::Integer;
 
 constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 
+// The share of QYY, the sum of squares of Y about its grand mean, up to which a residual sum
+// of squares is rounding only. A residual sum is a difference of sums over at most 9999
+// cases, each sum at most QYY; adding n terms one by one errs by at most n * 2^-53 of their
+// total, about 1.1e-12 for 9999 terms, so rounding leaves a few 1e-12 of QYY where the exact
+// residual is zero (lines through 9999 cases with scores near 10^8 leave 3e-15). A residual
+// below 1e-10 of QYY, residuals about 1e-5 of the spread of Y, is taken for a perfect fit.
+constexpr double kRoundingShareOfQYY = 1e-10;
+
 double Square(double v) { return std::pow(v, 2); }
 
 // Whether a run of values holds two different ones.
@@ -36,14 +44,23 @@ class Variation {
   bool varies_ = false;
 };
 
+// A residual sum of squares `sse`, exactly zero where its exact value is: where Y does not
+// vary at all, or where it is within rounding of zero. Not a number stays not a number.
+double Residual(double sse, double QYY, bool yVaries) {
+  if (std::isnan(sse)) return sse;
+  return !yVaries || std::fabs(sse) <= kRoundingShareOfQYY * QYY ? 0 : sse;
+}
+
 // The test of the ratio `F`, made absolute (rounding can leave a numerator that should be
-// zero slightly negative); F and p are not a number when a degree of freedom is below 1.
+// zero slightly negative); F and p are not a number when a degree of freedom is below 1,
+// and p is not a number either where F is not a finite number.
 FTest MakeTest(double F, Integer df1, Integer df2) {
   FTest test;
   test.F = df1 >= 1 && df2 >= 1 ? std::fabs(F) : kUndefined;
   test.df1 = df1;
   test.df2 = df2;
-  test.p = ProbModule::fprob(test.F, static_cast<double>(df1), static_cast<double>(df2));
+  test.p = std::isfinite(test.F) ? ProbModule::fprob(test.F, static_cast<double>(df1), static_cast<double>(df2))
+                                 : kUndefined;
   return test;
 }
 
@@ -122,7 +139,8 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
     QXY += ex * ey;
   }
 
-  // Residual sums of squares: separate lines, a common slope, one line for all cases.
+  // Residual sums of squares: separate lines, a common slope, one line for all cases. Where
+  // one is zero, an F test that divides by it is infinite or 0/0.
   double SSEsep = 0, PXX = 0, PYY = 0, PXY = 0;
   bool pooledXVaries = false;
   for (Integer g = 1; g <= 9; ++g) {
@@ -133,8 +151,10 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
     PYY += DYY(g);
     pooledXVaries = pooledXVaries || xVariation[g].Varies();
   }
-  const double SSEcom = pooledXVaries ? PYY - Square(PXY) / PXX : kUndefined;
-  const double SSEone = xVariation[0].Varies() ? QYY - Square(QXY) / QXX : kUndefined;
+  const bool yVaries = yVariation[0].Varies();
+  SSEsep = Residual(SSEsep, QYY, yVaries);
+  const double SSEcom = Residual(pooledXVaries ? PYY - Square(PXY) / PXX : kUndefined, QYY, yVaries);
+  const double SSEone = Residual(xVariation[0].Varies() ? QYY - Square(QXY) / QXX : kUndefined, QYY, yVaries);
 
   const double Fsim = ((SSEone - SSEsep) / static_cast<double>(2 * K - 2)) / (SSEsep / static_cast<double>(N - 2 * K));
   const double Fslo = ((SSEcom - SSEsep) / static_cast<double>(K - 1)) / (SSEsep / static_cast<double>(N - 2 * K));

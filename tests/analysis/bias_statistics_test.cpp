@@ -1,6 +1,7 @@
 #include "analysis/bias_statistics.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace {
 
 using analysistest::Case;
 using analysistest::kWorkedExample;
+using analysistest::LinesThroughEveryCase;
 using analysistest::LoadCases;
 using analysistest::WithCase;
 using framework::Integer;
@@ -57,6 +59,9 @@ std::vector<Case> WithGroupCode(std::vector<Case> cases, double from, double to)
 }
 
 const std::vector<Case> kTwoEqualGroups = {{1, 1, 1}, {1, 2, 3}, {1, 3, 2}, {2, 1, 1}, {2, 2, 3}, {2, 3, 2}};
+
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
+constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 
 const ExpectedGroup kExampleGroup1 = {1, 4, 95.0, 97.75, 0.726415, 28.740566, 0.992784};
 const ExpectedGroup kExampleGroup2 = {2, 5, 98.2, 105.8, 0.283784, 77.932432, 0.283784};
@@ -114,16 +119,52 @@ const StatisticsCase kStatisticsCases[] = {
      {0, 2, 2, 0.9999},
      {0, 1, 2, 0.9999},
      {0, 1, 3, 0.9999}},
+    {"OneLineThroughEveryCase",
+     LinesThroughEveryCase(9.05, 5.09, 10.59),
+     false,
+     {{1, 3, 6.733333, 7.656667, 1.1, 0.25, 1}, {2, 3, 7.266667, 8.243333, 1.1, 0.25, 1}, {0, 6, 7, 7.95, 1.1, 0.25, 1}},
+     {kUndefined, 2, 2, kUndefined},
+     {kUndefined, 1, 2, kUndefined},
+     {kUndefined, 1, 3, kUndefined}},
+    {"ParallelLinesThroughEveryCase",
+     LinesThroughEveryCase(11.05, 7.09, 12.59),
+     false,
+     {{1, 3, 6.733333, 7.656667, 1.1, 0.25, 1},
+      {2, 3, 7.266667, 10.243333, 1.1, 2.25, 1},
+      {0, 6, 7, 8.95, 1.157184, 0.849714, 0.929399}},
+     {kInfinite, 2, 2, kUndefined},
+     {kUndefined, 1, 2, kUndefined},
+     {kInfinite, 1, 3, kUndefined}},
+    {"SeparateLinesThroughEveryCase",
+     LinesThroughEveryCase(6.1, 3.58, 7.08),
+     false,
+     {{1, 3, 6.733333, 7.656667, 1.1, 0.25, 1},
+      {2, 3, 7.266667, 5.586667, 0.7, 0.5, 1},
+      {0, 6, 7, 6.621667, 0.833810, 0.784998, 0.802763}},
+     {kInfinite, 2, 2, kUndefined},
+     {kInfinite, 1, 2, kUndefined},
+     {26.250016, 1, 3, 0.014395}},
 };
 
 class BiasStatisticsOfDataSet : public testing::TestWithParam<StatisticsCase> {};
 
+// An expected value that is not a number or infinite must be matched in kind.
+void ExpectValue(double actual, double expected) {
+  if (std::isnan(expected)) {
+    EXPECT_TRUE(std::isnan(actual)) << actual;
+  } else if (std::isinf(expected)) {
+    EXPECT_EQ(actual, expected);
+  } else {
+    EXPECT_NEAR(actual, expected, kTolerance);
+  }
+}
+
 void ExpectTest(const char* label, const BiasAnalysis::FTest& actual, const ExpectedTest& expected) {
   SCOPED_TRACE(label);
-  EXPECT_NEAR(actual.F, expected.F, kTolerance);
+  ExpectValue(actual.F, expected.F);
   EXPECT_EQ(actual.df1, expected.df1);
   EXPECT_EQ(actual.df2, expected.df2);
-  EXPECT_NEAR(actual.p, expected.p, kTolerance);
+  ExpectValue(actual.p, expected.p);
 }
 
 TEST_P(BiasStatisticsOfDataSet, MatchesTheWorkedFigures) {
@@ -264,13 +305,21 @@ TEST(BiasStatistics, AGroupWithoutVariationInXHasNoLineAndNoSeparateLinesTest) {
   }
 }
 
-// 0.3 added three times gives a tiny positive n*SYY - SY^2 where the exact value is zero.
-TEST(BiasStatistics, YValuesWithoutVariationHaveNoCorrelation) {
-  LoadCases({{1, 1, 0.3}, {1, 2, 0.3}, {1, 3, 0.3}, {2, 1, 0.3}, {2, 2, 0.3}, {2, 3, 0.3}, {2, 4, 0.3}});
-  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
-  for (const Integer g : {1, 2, 0}) {
-    EXPECT_TRUE(std::isnan(stats.rXY(g))) << g;
-    EXPECT_NEAR(Module1::gBeta(g), 0, kTolerance) << g;
+// Every line fits every case, so every residual sum is zero and each test is 0/0, even
+// where the mean of 0.1 taken over 3 or 7 cases is not 0.1 and leaves deviations of about
+// 1e-17, a residual sum as large as the sum of squares of Y itself.
+TEST(BiasStatistics, YValuesWithoutVariationHaveNoCorrelationAndNoTests) {
+  for (const double y : {0.3, 0.1}) {
+    SCOPED_TRACE(y);
+    LoadCases({{1, 1, y}, {1, 2, y}, {1, 3, y}, {2, 1, y}, {2, 2, y}, {2, 3, y}, {2, 4, y}});
+    const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+    for (const Integer g : {1, 2, 0}) {
+      EXPECT_TRUE(std::isnan(stats.rXY(g))) << g;
+      EXPECT_NEAR(Module1::gBeta(g), 0, kTolerance) << g;
+    }
+    for (const BiasAnalysis::FTest& test : {stats.simultaneous, stats.slopes, stats.intercepts}) {
+      EXPECT_TRUE(std::isnan(test.F) && std::isnan(test.p)) << test.F << " " << test.p;
+    }
   }
 }
 
