@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "loaded_data.h"
+#include "mainwindow/data_loader.h"
 #include "mainwindow/module1.h"
 #include "support/free_standing_window.h"
 #include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -86,6 +88,30 @@ TEST(BiasAnalysisReport, CentredThenRawAppendsInThatOrder) {
   EXPECT_EQ(window.outFld.Text(),
             ReportFixture("worked_example_centered.txt") + ReportFixture("worked_example_raw.txt"));
   EXPECT_EQ(Module1::dirtyc, "rawcenter");
+}
+
+// The centred run on the data set the real loader read from a file, rather than on
+// LoadCases' copy of the loader's centring: the block appended behind the listing is exact.
+TEST(BiasAnalysisReport, CentredRunAfterLoadingTheFileGivesTheExactBlock) {
+  std::string file;
+  for (const Case& c : kWorkedExample) {
+    file += std::to_string(static_cast<int>(c.code)) + "\t" + std::to_string(static_cast<int>(c.x)) + "\t" +
+            std::to_string(static_cast<int>(c.y)) + "\n";
+  }
+  testsupport::TempDir dir;
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.WillOpen(dir.Write("worked_example.txt", file));
+  Module1::InitializeData();
+  Module1::kEOL = "\r";
+  testsupport::FreeStandingWindow window;
+
+  LoadBtn_Action(window);
+  ASSERT_EQ(Module1::dirtyData, "yes");
+  const std::string listing = window.outFld.Text();
+  BiasAnalysis::CenterRadioButton_MouseDown(window, 0, 0);
+
+  EXPECT_EQ(window.outFld.Text(), listing + ReportFixture("worked_example_centered.txt"));
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 struct PressCase {
