@@ -18,9 +18,10 @@ constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 // The share of QYY, the sum of squares of Y about its grand mean, up to which a residual sum
 // of squares is rounding only. A residual sum is a difference of sums over at most 9999
 // cases, each sum at most QYY; adding n terms one by one errs by at most n * 2^-53 of their
-// total, about 1.1e-12 for 9999 terms, so rounding leaves a few 1e-12 of QYY where the exact
-// residual is zero (lines through 9999 cases with scores near 10^8 leave 3e-15). A residual
-// below 1e-10 of QYY, residuals about 1e-5 of the spread of Y, is taken for a perfect fit.
+// total, about 1.1e-12 for 9999 terms, so rounding leaves a few 1e-12 of QYY where the
+// exact residual is zero (lines through 9999 cases with scores near 10^8 leave 3e-15 of
+// it). A residual sum below 1e-10 of QYY, residuals about 1e-5 of the spread of Y, is
+// taken for a perfect fit.
 constexpr double kRoundingShareOfQYY = 1e-10;
 
 double Square(double v) { return std::pow(v, 2); }

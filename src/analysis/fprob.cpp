@@ -28,6 +28,7 @@ bool TruncatedDegrees(double df, double most, std::int64_t& truncated) {
 
 }  // namespace
 
+// The domain first, then the series of Algorithm AS 63, capped.
 double fprob(double F, double df1, double df2) {
   std::int64_t dfn = 0;
   std::int64_t dfd = 0;

@@ -169,7 +169,7 @@ double ExactTail(double F, double dfn, double dfd) {
 constexpr double kSeriesError = 0.02;
 
 // The series' coarse tolerance keeps it within 0.02 of the exact tail across the domain;
-// the worst is about 0.0195, at 3 and 9996 degrees of freedom and F near 1.
+// the worst is about 0.0195, at 3 numerator degrees of freedom and F near 1.
 TEST(FprobAgainstTheExactTail, StaysWithinTheSeriesErrorAcrossTheDomain) {
   for (const double dfn : {1, 2, 3, 5, 16, 100}) {
     for (const double dfd : {1, 2, 3, 10, 100, 1000, 9996, 10000}) {
