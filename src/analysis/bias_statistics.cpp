@@ -15,6 +15,15 @@ using framework::Integer;
 
 constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 
+// The share of QYY, the sum of squares of Y about its grand mean, up to which a residual sum
+// of squares is rounding only. A residual sum is a difference of sums over at most 9999
+// cases, each sum at most QYY; adding n terms one by one errs by at most n * 2^-53 of their
+// total, about 1.1e-12 for 9999 terms, so rounding leaves a few 1e-12 of QYY where the
+// exact residual is zero (lines through 9999 cases with scores near 10^8 leave 3e-15 of
+// it). A residual sum below 1e-10 of QYY, residuals about 1e-5 of the spread of Y, is
+// taken for a perfect fit.
+constexpr double kRoundingShareOfQYY = 1e-10;
+
 double Square(double v) { return std::pow(v, 2); }
 
 // Whether a run of values holds two different ones.
@@ -36,14 +45,23 @@ class Variation {
   bool varies_ = false;
 };
 
+// A residual sum of squares `sse`, exactly zero where its exact value is: where Y does not
+// vary at all, or where it is within rounding of zero. Not a number stays not a number.
+double Residual(double sse, double QYY, bool yVaries) {
+  if (std::isnan(sse)) return sse;
+  return !yVaries || std::fabs(sse) <= kRoundingShareOfQYY * QYY ? 0 : sse;
+}
+
 // The test of the ratio `F`, made absolute (rounding can leave a numerator that should be
-// zero slightly negative); F and p are not a number when a degree of freedom is below 1.
+// zero slightly negative); F and p are not a number when a degree of freedom is below 1,
+// and p is not a number either where F is not a finite number.
 FTest MakeTest(double F, Integer df1, Integer df2) {
   FTest test;
   test.F = df1 >= 1 && df2 >= 1 ? std::fabs(F) : kUndefined;
   test.df1 = df1;
   test.df2 = df2;
-  test.p = ProbModule::fprob(test.F, static_cast<double>(df1), static_cast<double>(df2));
+  test.p = std::isfinite(test.F) ? ProbModule::fprob(test.F, static_cast<double>(df1), static_cast<double>(df2))
+                                 : kUndefined;
   return test;
 }
 
@@ -51,6 +69,8 @@ FTest MakeTest(double F, Integer df1, Integer df2) {
 
 // Sums run in row order, group loops in ascending code order, and each formula is evaluated
 // in the order written: the printed figures depend on the rounding of every step.
+// Every statistic but the means comes from sums of deviations from the means, so that scores
+// sharing a large offset keep their digits: sums of raw squares and products would cancel.
 // A statistic whose denominator is zero in exact arithmetic (X or Y values that do not
 // vary) is made not a number, whatever rounding would have left in its place.
 BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
@@ -64,9 +84,9 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
   const auto code = [&data](Integer i) { return static_cast<Integer>(data(i, 1)); };
 
   BiasStatistics stats;
-  Array<double> SX(9), SY(9), SXX(9), SYY(9), SXY(9);
+  Array<double> SX(9), SY(9);
   Array<double> DXX(9), DYY(9), DXY(9);
-  double TX = 0, TY = 0, TXX = 0, TYY = 0, TXY = 0;
+  double TX = 0, TY = 0;
   double QXX = 0, QYY = 0, QXY = 0;
   // Entry 0 for all cases, as in the results.
   std::array<Variation, 10> xVariation, yVariation;
@@ -79,35 +99,18 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
     const double y = data(i, 3);
     if (c >= 1) {
       SX(c) += x;
-      SXX(c) += Square(x);
       SY(c) += y;
-      SYY(c) += Square(y);
-      SXY(c) += x * y;
       gN(c) += 1;
       xVariation[c].Add(x);
       yVariation[c].Add(y);
     }
     TX += x;
-    TXX += Square(x);
     TY += y;
-    TYY += Square(y);
-    TXY += x * y;
     xVariation[0].Add(x);
     yVariation[0].Add(y);
   }
 
-  for (Integer g = 1; g <= 9; ++g) {
-    if (gN(g) < 2) continue;
-    stats.rXY(g) = xVariation[g].Varies() && yVariation[g].Varies()
-                       ? (n(g) * SXY(g) - SY(g) * SX(g)) /
-                             std::sqrt((n(g) * SXX(g) - Square(SX(g))) * (n(g) * SYY(g) - Square(SY(g))))
-                       : kUndefined;
-  }
   const double dN = static_cast<double>(N);
-  stats.rXY(0) = xVariation[0].Varies() && yVariation[0].Varies()
-                     ? (TXY * dN - TX * TY) / std::sqrt((TXX * dN - Square(TX)) * (TYY * dN - Square(TY)))
-                     : kUndefined;
-
   const double MX = TX / dN;
   const double MY = TY / dN;
   stats.meanX(0) = MX;
@@ -137,7 +140,8 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
     QXY += ex * ey;
   }
 
-  // Residual sums of squares: separate lines, a common slope, one line for all cases.
+  // Residual sums of squares: separate lines, a common slope, one line for all cases. Where
+  // one is zero, an F test that divides by it is infinite or 0/0.
   double SSEsep = 0, PXX = 0, PYY = 0, PXY = 0;
   bool pooledXVaries = false;
   for (Integer g = 1; g <= 9; ++g) {
@@ -148,27 +152,31 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data) {
     PYY += DYY(g);
     pooledXVaries = pooledXVaries || xVariation[g].Varies();
   }
-  const double SSEcom = pooledXVaries ? PYY - Square(PXY) / PXX : kUndefined;
-  const double SSEone = xVariation[0].Varies() ? QYY - Square(QXY) / QXX : kUndefined;
+  const bool yVaries = yVariation[0].Varies();
+  SSEsep = Residual(SSEsep, QYY, yVaries);
+  const double SSEcom = Residual(pooledXVaries ? PYY - Square(PXY) / PXX : kUndefined, QYY, yVaries);
+  const double SSEone = Residual(xVariation[0].Varies() ? QYY - Square(QXY) / QXX : kUndefined, QYY, yVaries);
 
   const double Fsim = ((SSEone - SSEsep) / static_cast<double>(2 * K - 2)) / (SSEsep / static_cast<double>(N - 2 * K));
   const double Fslo = ((SSEcom - SSEsep) / static_cast<double>(K - 1)) / (SSEsep / static_cast<double>(N - 2 * K));
   const double Fint = ((SSEone - SSEcom) / static_cast<double>(K - 1)) / (SSEcom / static_cast<double>(N - K - 1));
 
+  // The lines: correlation, slope and intercept of each group and of all cases.
   for (Integer g = 1; g <= 9; ++g) {
     if (gN(g) < 2) continue;
+    stats.rXY(g) =
+        xVariation[g].Varies() && yVariation[g].Varies() ? DXY(g) / std::sqrt(DXX(g) * DYY(g)) : kUndefined;
     if (!xVariation[g].Varies()) {
       gBeta(g) = kUndefined;
       gConstant(g) = kUndefined;
       continue;
     }
-    const double mx = stats.meanX(g);
-    const double my = stats.meanY(g);
-    gBeta(g) = (SXY(g) * n(g) - (n(g) * mx) * (n(g) * my)) / (SXX(g) * n(g) - Square(n(g) * mx));
-    gConstant(g) = my - mx * gBeta(g);
+    gBeta(g) = DXY(g) / DXX(g);
+    gConstant(g) = stats.meanY(g) - stats.meanX(g) * gBeta(g);
   }
+  stats.rXY(0) = xVariation[0].Varies() && yVariation[0].Varies() ? QXY / std::sqrt(QXX * QYY) : kUndefined;
   if (xVariation[0].Varies()) {
-    gBeta(0) = (dN * TXY - (dN * MX) * (dN * MY)) / (dN * TXX - Square(dN * MX));
+    gBeta(0) = QXY / QXX;
     gConstant(0) = MY - gBeta(0) * MX;
   } else {
     gBeta(0) = kUndefined;

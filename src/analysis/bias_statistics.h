@@ -6,7 +6,8 @@
 namespace BiasAnalysis {
 
 // One F test: its F value (never negative), its degrees of freedom and its upper-tail
-// probability. F and p are not a number where the data leave the test undefined.
+// probability. F is infinite where the fuller lines fit every case and the simpler do not,
+// and not a number where the data leave the test undefined; p is then not a number.
 struct FTest {
   double F = 0;
   framework::Integer df1 = 0;

@@ -1,90 +1,42 @@
 #include "analysis/fprob.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "analysis/fprob_series.h"
 
 namespace ProbModule {
 namespace {
 
-// Natural logarithm of the gamma function: Lanczos' six-term series with its
-// classic single-precision constants. The printed probabilities depend on these
-// exact constants, so a library log-gamma must not replace them.
-double LogGamma(double z) {
-  const double t = z - 1;
-  double u = t + 5.5;
-  u = (t + 0.5) * std::log(u) - u;
-  double ser = 1;
-  ser = ser + 76.18009173 / (t + 1);
-  ser = ser + -86.50532033 / (t + 2);
-  ser = ser + 24.01409822 / (t + 3);
-  ser = ser + -1.231739516 / (t + 4);
-  ser = ser + 0.00120858 / (t + 5);
-  ser = ser + -0.000005364 / (t + 6);
-  return u + std::log(2.506628275 * ser);
-}
+// The degrees of freedom the series handles. Its coarse stopping tolerance leaves it up to
+// 0.0195 off the exact tail on the degrees of freedom the analyses use (dfn <= 16,
+// dfd <= 9996; the worst at dfn 3 and F near 1), and further off as one degree of freedom
+// grows while the other stays small: past 0.02 from dfd 10,600 with dfn 1 and from dfn 170
+// with dfd 1, 0.17 at dfd 100,000 and up to 0.3 beyond. Far beyond, rounding makes the
+// probabilities negative (dfd 10^15) and the series endless (dfn = dfd = 10^17). Measured
+// against a continued-fraction incomplete beta for F from 0.001 to 1000. The bounds are
+// the round numbers below the first of these points.
+constexpr double kMostNumeratorDegrees = 100;
+constexpr double kMostDenominatorDegrees = 10000;
 
-// A degree of freedom truncated toward zero; none when it is below 1 or beyond a 64-bit integer.
-bool TruncatedDegrees(double df, std::int64_t& truncated) {
-  if (!(df >= 1 && df < 9.2e18)) return false;
+// A degree of freedom truncated toward zero; none when it is below 1 or beyond `most`.
+bool TruncatedDegrees(double df, double most, std::int64_t& truncated) {
+  if (!(df >= 1 && df < most + 1)) return false;
   truncated = static_cast<std::int64_t>(df);
   return true;
 }
 
 }  // namespace
 
-// The regularised incomplete beta function I_x(dfd/2, dfn/2) at x = dfd/(dfd + dfn*F),
-// which is the upper tail of F, by the series of Algorithm AS 63 (Majumder and
-// Bhattacharjee, 1973). Its stopping tolerance is coarse and shows in the fourth decimal.
+// The domain first, then the series of Algorithm AS 63, capped.
 double fprob(double F, double df1, double df2) {
   std::int64_t dfn = 0;
   std::int64_t dfd = 0;
-  // Outside this domain the series need not end.
-  if (!(F >= 0) || !TruncatedDegrees(df1, dfn) || !TruncatedDegrees(df2, dfd)) {
+  if (!(F >= 0) || !TruncatedDegrees(df1, kMostNumeratorDegrees, dfn) ||
+      !TruncatedDegrees(df2, kMostDenominatorDegrees, dfd)) {
     return std::numeric_limits<double>::quiet_NaN();
   }
-
-  const double acu = dfn == 1 ? 0.00001 : 0.001;
-  const double b = static_cast<double>(dfd) / 2;
-  const double a = static_cast<double>(dfn) / 2;
-  const double s = a + b;
-  const double lnBeta = (LogGamma(a) + LogGamma(b)) - LogGamma(s);
-  const double x = static_cast<double>(dfd) / (static_cast<double>(dfd) + static_cast<double>(dfn) * F);
-
-  // Exchange the parameters where the series converges faster on the other tail.
-  const bool exchanged = !(b >= s * x);
-  const double xx = exchanged ? 1 - x : x;
-  const double cx = exchanged ? x : 1 - x;
-  const double p = exchanged ? a : b;
-  const double q = exchanged ? b : a;
-
-  double term = 1;
-  double ai = 1;
-  double sum = 1;
-  auto ns = static_cast<std::int64_t>(cx * s + q);
-  double rx = xx / cx;
-  double psq = s;
-  double temp = q - ai;
-  if (ns == 0) rx = xx;
-  while (true) {
-    term = ((term * temp) * rx) / (p + ai);
-    sum = term + sum;
-    if (std::fabs(term) <= acu && std::fabs(term) <= acu * sum) break;
-    ai = ai + 1;
-    ns = ns - 1;
-    if (ns >= 0) {
-      temp = q - ai;
-      if (ns == 0) rx = xx;
-    } else {
-      temp = psq;
-      psq = psq + 1;
-    }
-  }
-
-  const double e = std::exp(p * std::log(xx) + (q - 1) * std::log(cx) - lnBeta);
-  double value = (e * sum) / p;
-  if (!exchanged) value = 1 - value;
-  const double result = 1 - value;
+  const double result = FprobSeries(F, dfn, dfd).value;
   return result > 0.9999 ? 0.9999 : result;
 }
 

@@ -10,14 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "loaded_data.h"
+#include "mainwindow/data_loader.h"
 #include "mainwindow/module1.h"
 #include "support/free_standing_window.h"
 #include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using analysistest::Case;
 using analysistest::kWorkedExample;
+using analysistest::LinesThroughEveryCase;
 using analysistest::LoadCases;
 using analysistest::WithCase;
 
@@ -85,6 +88,30 @@ TEST(BiasAnalysisReport, CentredThenRawAppendsInThatOrder) {
   EXPECT_EQ(window.outFld.Text(),
             ReportFixture("worked_example_centered.txt") + ReportFixture("worked_example_raw.txt"));
   EXPECT_EQ(Module1::dirtyc, "rawcenter");
+}
+
+// The centred run on the data set the real loader read from a file, rather than on
+// LoadCases' copy of the loader's centring: the block appended behind the listing is exact.
+TEST(BiasAnalysisReport, CentredRunAfterLoadingTheFileGivesTheExactBlock) {
+  std::string file;
+  for (const Case& c : kWorkedExample) {
+    file += std::to_string(static_cast<int>(c.code)) + "\t" + std::to_string(static_cast<int>(c.x)) + "\t" +
+            std::to_string(static_cast<int>(c.y)) + "\n";
+  }
+  testsupport::TempDir dir;
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.WillOpen(dir.Write("worked_example.txt", file));
+  Module1::InitializeData();
+  Module1::kEOL = "\r";
+  testsupport::FreeStandingWindow window;
+
+  LoadBtn_Action(window);
+  ASSERT_EQ(Module1::dirtyData, "yes");
+  const std::string listing = window.outFld.Text();
+  BiasAnalysis::CenterRadioButton_MouseDown(window, 0, 0);
+
+  EXPECT_EQ(window.outFld.Text(), listing + ReportFixture("worked_example_centered.txt"));
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 struct PressCase {
@@ -213,6 +240,32 @@ const BlockCase kBlockCases[] = {
       {"2", "3", "5.00", "4.00", "n/a", "n/a", "n/a"},
       {"Total", "5", "5.00", "3.00", "n/a", "n/a", "n/a"}},
      {{"n/a", "2,1", "n/a"}, {"n/a", "1,1", "n/a"}, {"n/a", "1,2", "n/a"}}},
+    // Every residual sum is zero: each test is 0/0.
+    {"OneLineThroughEveryCase",
+     LinesThroughEveryCase(9.05, 5.09, 10.59),
+     "Number of groups: 2",
+     {{"1", "3", "6.73", "7.66", "1.100", ".250", "1.000"},
+      {"2", "3", "7.27", "8.24", "1.100", ".250", "1.000"},
+      {"Total", "6", "7.00", "7.95", "1.100", ".250", "1.000"}},
+     {{"n/a", "2,2", "n/a"}, {"n/a", "1,2", "n/a"}, {"n/a", "1,3", "n/a"}}},
+    // The separate and the common-slope lines fit every case, the one line does not:
+    // infinite, 0/0, infinite.
+    {"ParallelLinesThroughEveryCase",
+     LinesThroughEveryCase(11.05, 7.09, 12.59),
+     "Number of groups: 2",
+     {{"1", "3", "6.73", "7.66", "1.100", ".250", "1.000"},
+      {"2", "3", "7.27", "10.24", "1.100", "2.250", "1.000"},
+      {"Total", "6", "7.00", "8.95", "1.157", ".850", ".929"}},
+     {{"n/a", "2,2", "n/a"}, {"n/a", "1,2", "n/a"}, {"n/a", "1,3", "n/a"}}},
+    // Only the separate lines fit every case: two infinite F values, and an ordinary test
+    // of the intercepts.
+    {"SeparateLinesThroughEveryCase",
+     LinesThroughEveryCase(6.1, 3.58, 7.08),
+     "Number of groups: 2",
+     {{"1", "3", "6.73", "7.66", "1.100", ".250", "1.000"},
+      {"2", "3", "7.27", "5.59", ".700", ".500", "1.000"},
+      {"Total", "6", "7.00", "6.62", ".834", ".785", ".803"}},
+     {{"n/a", "2,2", "n/a"}, {"n/a", "1,2", "n/a"}, {"26.25", "1,3", ".0144"}}},
 };
 
 class AnalysisBlock : public testing::TestWithParam<BlockCase> {};

@@ -1,6 +1,7 @@
 #include "analysis/bias_statistics.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace {
 
 using analysistest::Case;
 using analysistest::kWorkedExample;
+using analysistest::LinesThroughEveryCase;
 using analysistest::LoadCases;
 using analysistest::WithCase;
 using framework::Integer;
@@ -57,6 +59,9 @@ std::vector<Case> WithGroupCode(std::vector<Case> cases, double from, double to)
 }
 
 const std::vector<Case> kTwoEqualGroups = {{1, 1, 1}, {1, 2, 3}, {1, 3, 2}, {2, 1, 1}, {2, 2, 3}, {2, 3, 2}};
+
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
+constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 
 const ExpectedGroup kExampleGroup1 = {1, 4, 95.0, 97.75, 0.726415, 28.740566, 0.992784};
 const ExpectedGroup kExampleGroup2 = {2, 5, 98.2, 105.8, 0.283784, 77.932432, 0.283784};
@@ -114,16 +119,52 @@ const StatisticsCase kStatisticsCases[] = {
      {0, 2, 2, 0.9999},
      {0, 1, 2, 0.9999},
      {0, 1, 3, 0.9999}},
+    {"OneLineThroughEveryCase",
+     LinesThroughEveryCase(9.05, 5.09, 10.59),
+     false,
+     {{1, 3, 6.733333, 7.656667, 1.1, 0.25, 1}, {2, 3, 7.266667, 8.243333, 1.1, 0.25, 1}, {0, 6, 7, 7.95, 1.1, 0.25, 1}},
+     {kUndefined, 2, 2, kUndefined},
+     {kUndefined, 1, 2, kUndefined},
+     {kUndefined, 1, 3, kUndefined}},
+    {"ParallelLinesThroughEveryCase",
+     LinesThroughEveryCase(11.05, 7.09, 12.59),
+     false,
+     {{1, 3, 6.733333, 7.656667, 1.1, 0.25, 1},
+      {2, 3, 7.266667, 10.243333, 1.1, 2.25, 1},
+      {0, 6, 7, 8.95, 1.157184, 0.849714, 0.929399}},
+     {kInfinite, 2, 2, kUndefined},
+     {kUndefined, 1, 2, kUndefined},
+     {kInfinite, 1, 3, kUndefined}},
+    {"SeparateLinesThroughEveryCase",
+     LinesThroughEveryCase(6.1, 3.58, 7.08),
+     false,
+     {{1, 3, 6.733333, 7.656667, 1.1, 0.25, 1},
+      {2, 3, 7.266667, 5.586667, 0.7, 0.5, 1},
+      {0, 6, 7, 6.621667, 0.833810, 0.784998, 0.802763}},
+     {kInfinite, 2, 2, kUndefined},
+     {kInfinite, 1, 2, kUndefined},
+     {26.250016, 1, 3, 0.014395}},
 };
 
 class BiasStatisticsOfDataSet : public testing::TestWithParam<StatisticsCase> {};
 
+// An expected value that is not a number or infinite must be matched in kind.
+void ExpectValue(double actual, double expected) {
+  if (std::isnan(expected)) {
+    EXPECT_TRUE(std::isnan(actual)) << actual;
+  } else if (std::isinf(expected)) {
+    EXPECT_EQ(actual, expected);
+  } else {
+    EXPECT_NEAR(actual, expected, kTolerance);
+  }
+}
+
 void ExpectTest(const char* label, const BiasAnalysis::FTest& actual, const ExpectedTest& expected) {
   SCOPED_TRACE(label);
-  EXPECT_NEAR(actual.F, expected.F, kTolerance);
+  ExpectValue(actual.F, expected.F);
   EXPECT_EQ(actual.df1, expected.df1);
   EXPECT_EQ(actual.df2, expected.df2);
-  EXPECT_NEAR(actual.p, expected.p, kTolerance);
+  ExpectValue(actual.p, expected.p);
 }
 
 TEST_P(BiasStatisticsOfDataSet, MatchesTheWorkedFigures) {
@@ -153,6 +194,81 @@ TEST_P(BiasStatisticsOfDataSet, MatchesTheWorkedFigures) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BiasStatisticsOfDataSet, testing::ValuesIn(kStatisticsCases),
                          [](const testing::TestParamInfo<StatisticsCase>& info) { return info.param.name; });
+
+// Scores that share a large offset: the worked example with X, Y or both moved up by about
+// a hundred million. The offsets are whole numbers, as are the scores, so every score is exact.
+struct OffsetCase {
+  const char* name;
+  double xOffset;
+  double yOffset;
+};
+
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
+
+struct Line {
+  double r;
+  double slope;
+  double intercept;
+};
+
+// The line of the cases of group `code` (0: all cases) by the textbook formulas on raw sums,
+// computed on the scores less the offsets: subtracting them is exact and leaves small sums
+// that cancel nothing away.
+Line LineWithoutOffsets(const std::vector<Case>& cases, double code, const OffsetCase& offsets) {
+  double n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  for (const Case& c : cases) {
+    if (code != 0 && c.code != code) continue;
+    const double x = c.x - offsets.xOffset;
+    const double y = c.y - offsets.yOffset;
+    n += 1;
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    syy += y * y;
+    sxy += x * y;
+  }
+  const double covariation = n * sxy - sx * sy;
+  const double xVariation = n * sxx - sx * sx;
+  const double slope = covariation / xVariation;
+  return {covariation / std::sqrt(xVariation * (n * syy - sy * sy)), slope,
+          (sy / n + offsets.yOffset) - slope * (sx / n + offsets.xOffset)};
+}
+
+std::vector<Case> WithOffsets(std::vector<Case> cases, const OffsetCase& offsets) {
+  for (Case& c : cases) {
+    c.x += offsets.xOffset;
+    c.y += offsets.yOffset;
+  }
+  return cases;
+}
+
+class BiasStatisticsWithOffset : public testing::TestWithParam<OffsetCase> {};
+
+// The offset must not cancel the digits of r, the slopes and the intercepts, and it does
+// not move the tests.
+TEST_P(BiasStatisticsWithOffset, MatchTheLinesOfTheScoresWithoutIt) {
+  const OffsetCase& c = GetParam();
+  const std::vector<Case> cases = WithOffsets(kWorkedExample, c);
+  LoadCases(cases);
+  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+
+  for (const Integer g : {1, 2, 0}) {
+    SCOPED_TRACE(g);
+    const Line expected = LineWithoutOffsets(cases, static_cast<double>(g), c);
+    EXPECT_NEAR(stats.rXY(g), expected.r, 1e-9);
+    EXPECT_NEAR(Module1::gBeta(g), expected.slope, 1e-9);
+    EXPECT_NEAR(Module1::gConstant(g), expected.intercept, 1e-9 * std::fabs(expected.intercept));
+  }
+  ExpectTest("Simultaneous", stats.simultaneous, kExampleSimultaneous);
+  ExpectTest("Slopes", stats.slopes, kExampleSlopes);
+  ExpectTest("Intercepts", stats.intercepts, kExampleIntercepts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BiasStatisticsWithOffset,
+                         testing::Values(OffsetCase{"CriterionAroundAHundredMillion", 0, 123456689},
+                                         OffsetCase{"PredictorAroundAHundredMillion", 99999905, 0},
+                                         OffsetCase{"BothAroundAHundredMillion", 99999905, 123456689}),
+                         [](const testing::TestParamInfo<OffsetCase>& info) { return info.param.name; });
 
 TEST(BiasStatistics, GroupCountsAreRecountedOnEveryRun) {
   LoadCases(kWorkedExample);
@@ -189,13 +305,21 @@ TEST(BiasStatistics, AGroupWithoutVariationInXHasNoLineAndNoSeparateLinesTest) {
   }
 }
 
-// 0.3 added three times gives a tiny positive n*SYY - SY^2 where the exact value is zero.
-TEST(BiasStatistics, YValuesWithoutVariationHaveNoCorrelation) {
-  LoadCases({{1, 1, 0.3}, {1, 2, 0.3}, {1, 3, 0.3}, {2, 1, 0.3}, {2, 2, 0.3}, {2, 3, 0.3}, {2, 4, 0.3}});
-  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
-  for (const Integer g : {1, 2, 0}) {
-    EXPECT_TRUE(std::isnan(stats.rXY(g))) << g;
-    EXPECT_NEAR(Module1::gBeta(g), 0, kTolerance) << g;
+// Every line fits every case, so every residual sum is zero and each test is 0/0, even
+// where the mean of 0.1 taken over 3 or 7 cases is not 0.1 and leaves deviations of about
+// 1e-17, a residual sum as large as the sum of squares of Y itself.
+TEST(BiasStatistics, YValuesWithoutVariationHaveNoCorrelationAndNoTests) {
+  for (const double y : {0.3, 0.1}) {
+    SCOPED_TRACE(y);
+    LoadCases({{1, 1, y}, {1, 2, y}, {1, 3, y}, {2, 1, y}, {2, 2, y}, {2, 3, y}, {2, 4, y}});
+    const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+    for (const Integer g : {1, 2, 0}) {
+      EXPECT_TRUE(std::isnan(stats.rXY(g))) << g;
+      EXPECT_NEAR(Module1::gBeta(g), 0, kTolerance) << g;
+    }
+    for (const BiasAnalysis::FTest& test : {stats.simultaneous, stats.slopes, stats.intercepts}) {
+      EXPECT_TRUE(std::isnan(test.F) && std::isnan(test.p)) << test.F << " " << test.p;
+    }
   }
 }
 

@@ -19,6 +19,13 @@ inline const std::vector<Case> kWorkedExample = {
     {2, 99, 107}, {2, 100, 108}, {2, 98, 103}, {2, 99, 105},
 };
 
+// Two groups of three cases, each on a line: the first on y = 1.1x + 0.25, the second at
+// X = 8, 4.4 and 9.4 with the given Y. The scores are not binary fractions, so rounding
+// leaves residual sums of about 1e-14 where the exact ones are 0.
+inline std::vector<Case> LinesThroughEveryCase(double y1, double y2, double y3) {
+  return {{1, 7.1, 8.06}, {1, 9.2, 10.37}, {1, 3.9, 4.54}, {2, 8, y1}, {2, 4.4, y2}, {2, 9.4, y3}};
+}
+
 // `cases` followed by `extra`.
 inline std::vector<Case> WithCase(std::vector<Case> cases, Case extra) {
   cases.push_back(extra);
