@@ -114,6 +114,21 @@ TEST(BiasAnalysisReport, CentredRunAfterLoadingTheFileGivesTheExactBlock) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A value wider than its column is printed whole after one space, and only its row grows.
+TEST(BiasAnalysisReport, AValueWiderThanItsColumnStandsWholeInALongerRow) {
+  LoadCases({{1, 1, 123456833}, {1, 2, 123456836}, {1, 3, 123456837},
+             {2, 1, 10}, {2, 2, 12}, {2, 3, 13}, {2, 4, 13}});
+  testsupport::FreeStandingWindow window;
+  BiasAnalysis::RawRadioButton_MouseDown(window, 0, 0);
+
+  const std::vector<std::string> lines = Lines(window.outFld.Text());
+  const auto heading = std::find(lines.begin(), lines.end(),
+                                 "   Group    N      Mean X     Mean Y    Slope    Intercept      r");
+  ASSERT_NE(heading, lines.end());
+  EXPECT_EQ(heading[2], "     1      3        2.00 123456835.33    2.000 123456831.333      .961");
+  EXPECT_EQ(heading[3], "     2      4        2.50      12.00    1.000      9.500      .913");
+}
+
 struct PressCase {
   const char* name;
   const char* dirtyData;
