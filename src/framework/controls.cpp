@@ -514,7 +514,9 @@ void BevelButton::UpdateWidget() {
 // ---------------------------------------------------------------------------------------
 // TextArea
 
-String TextArea::Text() const {
+String TextArea::Text() const { return CurrentText(); }
+
+const String& TextArea::CurrentText() const {
   if (textStale_) {
     QString text = static_cast<QTextEdit&>(*ExistingWidget()).document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
@@ -532,13 +534,14 @@ void TextArea::SetText(const String& text) {
 }
 
 void TextArea::AppendText(const String& text) {
-  if (QWidget* widget = ExistingWidget()) {
-    auto& editor = static_cast<QTextEdit&>(*widget);
-    // The text as the user left it, before it grows.
-    if (textStale_) Text();
+  if (ExistingWidget() != nullptr) {
+    QTextEdit& editor = Editor();
+    // The text as the user left it, brought up to date before it grows.
+    const String& before = CurrentText();
     QString shown = WithQtLineEnds(text);
-    // CR at the end and LF at the start of `text` make one CRLF line end, as in SetText.
-    if (text_.ends_with('\r') && text.starts_with('\n')) shown.remove(0, 1);
+    // CR at the end of the text before and LF at the start of `text` make one CRLF line
+    // end, as in SetText.
+    if (before.ends_with('\r') && text.starts_with('\n')) shown.remove(0, 1);
     QTextDocument& document = *editor.document();
     // Setting the text forgets the undo history; so does an append, which also keeps the
     // history from holding a second copy of the report.
@@ -554,6 +557,7 @@ void TextArea::AppendText(const String& text) {
     editor.horizontalScrollBar()->setValue(0);
   }
   text_ += text;
+  // The insert marked the text stale; the cache now holds it.
   textStale_ = false;
 }
 

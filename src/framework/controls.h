@@ -330,6 +330,8 @@ class TextArea : public RectControl {
 
  private:
   QTextEdit& Editor();
+  // The text, read back from the styled text once after the user has edited it.
+  const String& CurrentText() const;
 
   mutable String text_;
   mutable bool textStale_ = false;
