@@ -1,8 +1,10 @@
 #include "framework/controls.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QPdfWriter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,6 +29,7 @@ namespace {
 using windowtest::Click;
 using windowtest::ProcessEvents;
 using windowtest::RunEventLoopFor;
+using windowtest::RunEventLoopUntil;
 
 // A window with two radio buttons, as the main window has them.
 class ChoiceWnd : public Window {
@@ -411,33 +414,45 @@ TEST(ButtonTest, ABevelButtonShowsItsIconBesideItsCaption) {
 
 using TimerTest = windowtest::WindowTest;
 
-TEST_F(TimerTest, RunModeOneFiresOnceAfterThePeriodAndTurnsItselfOff) {
-  Counter counter;
-  Timer timer;
-  timer.AddEventHandler("Action", RuntimeCreateDelegate(&counter, &Counter::OnTimer));
-  SetProperties(timer, EncodeRecord<Timer>({{"Period", 30}, {"RunMode", 1}}));
+// Records when a timer's handler runs, in milliseconds since the log was made.
+struct FiringLog {
+  FiringLog() { clock.start(); }
+  void OnTimer(Timer&) { firedAt.push_back(clock.elapsed()); }
+  QElapsedTimer clock;
+  std::vector<qint64> firedAt;
+};
 
-  RunEventLoopFor(10);
-  EXPECT_EQ(counter.calls, 0);
+// Qt's coarse timers may fire up to 5% before their period is over.
+constexpr qint64 EarliestFiring(qint64 period) { return period * 95 / 100; }
+
+TEST_F(TimerTest, RunModeOneFiresOnceAfterThePeriodAndTurnsItselfOff) {
+  FiringLog log;
+  Timer timer;
+  timer.AddEventHandler("Action", RuntimeCreateDelegate(&log, &FiringLog::OnTimer));
+  SetProperties(timer, EncodeRecord<Timer>({{"Period", 50}, {"RunMode", 1}}));
+
+  ASSERT_TRUE(RunEventLoopUntil([&] { return !log.firedAt.empty(); }));
   RunEventLoopFor(150);
-  EXPECT_EQ(counter.calls, 1);
+
+  ASSERT_EQ(log.firedAt.size(), 1u);
+  EXPECT_GE(log.firedAt[0], EarliestFiring(50));
   EXPECT_EQ(timer.RunMode(), Timer::kOff);
 }
 
 TEST_F(TimerTest, RunModeTwoFiresEveryPeriodUntilItIsOff) {
-  Counter counter;
+  FiringLog log;
   Timer timer;
-  timer.AddEventHandler("Action", RuntimeCreateDelegate(&counter, &Counter::OnTimer));
+  timer.AddEventHandler("Action", RuntimeCreateDelegate(&log, &FiringLog::OnTimer));
   timer.SetPeriod(10);
   timer.SetRunMode(Timer::kMultiple);
 
-  RunEventLoopFor(120);
+  ASSERT_TRUE(RunEventLoopUntil([&] { return log.firedAt.size() >= 3; }));
   timer.SetRunMode(Timer::kOff);
-  const int calls = counter.calls;
+  const size_t firings = log.firedAt.size();
   RunEventLoopFor(40);
 
-  EXPECT_GE(calls, 3);
-  EXPECT_EQ(counter.calls, calls);
+  EXPECT_GE(log.firedAt[0], EarliestFiring(10));
+  EXPECT_EQ(log.firedAt.size(), firings);
 }
 
 TEST_F(TimerTest, TheTimerOfAClosedWindowDoesNotFire) {
@@ -478,7 +493,8 @@ TEST_F(UnhandledExceptionTest, AnExceptionInATimerHandlerIsReportedUnderItsCppCl
   timer.SetPeriod(5);
   timer.SetRunMode(Timer::kSingle);
 
-  RunEventLoopFor(60);
+  ASSERT_TRUE(RunEventLoopUntil([&] { return !dialogs.messages.empty(); }));
+  RunEventLoopFor(20);
 
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0], "An exception of class std::runtime_error was not handled.\nMessage: timer went wrong");

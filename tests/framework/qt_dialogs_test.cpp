@@ -7,7 +7,6 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -162,9 +161,7 @@ std::vector<std::string> ListedNames(QFileDialog& dialog, const std::filesystem:
   const QString path = QString::fromStdString(folder.string());
   dialog.setDirectory(path);
   const auto* files = dialog.findChild<QFileSystemModel*>();
-  QElapsedTimer waited;
-  waited.start();
-  while (files->rowCount(files->index(path)) < count && waited.elapsed() < 5000) windowtest::RunEventLoopFor(10);
+  windowtest::RunEventLoopUntil([&] { return files->rowCount(files->index(path)) >= count; });
   const QAbstractProxyModel& shown = *dialog.proxyModel();
   const QModelIndex shownFolder = shown.mapFromSource(files->index(path));
   std::vector<std::string> names;

@@ -17,6 +17,7 @@ using testsupport::Click;
 using testsupport::PressKey;
 using testsupport::ProcessEvents;
 using testsupport::RunEventLoopFor;
+using testsupport::RunEventLoopUntil;
 
 // Each test starts with no window, no application object and scripted dialogs that
 // record the messages shown; windows left open are closed afterwards.

@@ -2,7 +2,10 @@
 
 // Qt events as a user makes them, for tests and benchmarks on the offscreen platform.
 
+#include <functional>
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,6 +35,19 @@ inline void RunEventLoopFor(int milliseconds) {
   QEventLoop loop;
   QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+// Runs the event loop until `done()` holds or `timeoutMilliseconds` have passed, and says
+// whether it holds. Tests wait on what they expect rather than on a fixed time, so a busy
+// machine makes them slower, never wrong.
+inline bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMilliseconds = 10000) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.elapsed() >= timeoutMilliseconds) return false;
+    RunEventLoopFor(5);
+  }
+  return true;
 }
 
 // Delivers what is waiting, among it the destruction of closed windows.
