@@ -221,15 +221,13 @@ ValueKind KindOf(std::string_view className, std::string_view key) {
 }
 
 LayoutRecord::LayoutRecord(std::vector<std::uint8_t> stored, std::uint32_t length)
-    : stored_(std::move(stored)), length_(length) {
-  if (stored_.size() != std::size_t{length_} + 2) Refuse("the stored bytes do not hold a text of the given length");
-  if (stored_.front() != std::min<std::uint32_t>(length_, 255)) Refuse("the length byte does not match the text");
+    : stored_(std::move(stored)) {
+  if (stored_.size() != std::size_t{length} + 2) Refuse("the stored bytes do not hold a text of the given length");
+  if (stored_.front() != std::min<std::uint32_t>(length, 255)) Refuse("the length byte does not match the text");
   if (stored_.back() != 0) Refuse("the text is not followed by a zero byte");
 }
 
-std::string_view LayoutRecord::Text() const {
-  return {reinterpret_cast<const char*>(stored_.data()) + 1, length_};
-}
+std::string_view LayoutRecord::Text() const { return {reinterpret_cast<const char*>(stored_.data()) + 1, Length()}; }
 
 LayoutRecord EncodeRecord(std::string_view className, const std::vector<RecordEntry>& entries) {
   std::vector<std::uint8_t> text;

@@ -40,7 +40,7 @@ ValueKind KindOf(std::string_view className, std::string_view key);
 
 // A layout record in its stored form: a length byte (the text's length in bytes, or 255
 // for a text of 255 bytes or more), the text, then a zero byte. The text's full length is
-// kept beside these bytes. The text is a run of entries, each a property name, one blank
+// given beside these bytes. The text is a run of entries, each a property name, one blank
 // and the value in the width of the key's kind, with nothing between entries.
 class LayoutRecord {
  public:
@@ -49,12 +49,12 @@ class LayoutRecord {
   LayoutRecord(std::vector<std::uint8_t> stored, std::uint32_t length);
 
   const std::vector<std::uint8_t>& Bytes() const { return stored_; }
-  std::uint32_t Length() const { return length_; }
+  // The text's full length: every stored byte but the length byte and the zero byte.
+  std::uint32_t Length() const { return static_cast<std::uint32_t>(stored_.size() - 2); }
   std::string_view Text() const;
 
  private:
   std::vector<std::uint8_t> stored_;
-  std::uint32_t length_;
 };
 
 // A value as the program's source writes it in a record; EncodeRecord turns it into the
