@@ -1,7 +1,6 @@
 #include "framework/layout_record.h"
 
 #include <bit>
-#include <cstring>
 #include <map>
 #include <set>
 
