@@ -228,7 +228,6 @@ void RectControl::SetProperty(const String& key, const PropertyValue& value) {
   } else if (key == "Underline") {
     look_.underline = *boolean;
   } else if (key == "TextColor") {
-    look_.hasTextColor = true;
     look_.textColor = *colour;
   } else if (key == "HasBackgroundColor") {
     look_.hasBackgroundColor = *boolean;
@@ -303,9 +302,9 @@ void RectControl::ApplyCommon() {
 void RectControl::ApplyAppearance(QWidget& widget) const {
   widget.setFont(FontFor(look_.fontName, look_.fontSize, look_.bold, look_.italic, look_.underline));
   QPalette palette = widget.palette();
-  if (look_.hasTextColor) {
+  if (look_.textColor) {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-      palette.setColor(role, ToQt(look_.textColor));
+      palette.setColor(role, ToQt(*look_.textColor));
     }
   }
   if (look_.ShowsBackgroundColor()) {

@@ -134,8 +134,7 @@ class RectControl : public Control {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool hasTextColor = false;
-    Color textColor;
+    std::optional<Color> textColor;
     // A background colour shows when the record gives one, unless HasBackgroundColor is false.
     std::optional<bool> hasBackgroundColor;
     std::optional<Color> backgroundColor;

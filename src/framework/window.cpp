@@ -423,7 +423,7 @@ void Window::SetTabOrder() {
   std::vector<RectControl*> order;
   for (const auto& control : controls_) {
     auto* rect = dynamic_cast<RectControl*>(control.get());
-    if (rect != nullptr && rect->TabStop() && rect->HasWidget()) order.push_back(rect);
+    if (rect != nullptr && rect->TabStop()) order.push_back(rect);
   }
   std::ranges::stable_sort(order, {}, &RectControl::TabIndex);
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
