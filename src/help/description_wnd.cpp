@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "framework/layout_record.h"
-#include "framework/menu.h"
 #include "framework/printing.h"
 #include "framework/text.h"
 #include "help/help_text.h"

@@ -3,7 +3,6 @@
 #include "analysis/bias_analysis_run.h"
 #include "framework/application.h"
 #include "framework/layout_record.h"
-#include "framework/menu.h"
 #include "framework/text.h"
 #include "help/description_wnd.h"
 #include "mainwindow/data_loader.h"
