@@ -12,7 +12,7 @@ using framework::String;
 
 // What sets the raw run and the centred run apart.
 struct RunKind {
-  const framework::Array2D<double>& data;
+  XOrigin xOrigin;
   framework::RadioButton& button;
   String ownWord;
   String partnerWord;
@@ -28,7 +28,7 @@ bool RunAnalysis(MainWindowControls& window, const RunKind& run) {
   }
   if (dirtyc == run.ownWord || dirtyc == "rawcenter") return false;
 
-  const BiasStatistics stats = ComputeBiasStatistics(run.data);
+  const BiasStatistics stats = ComputeBiasStatistics(Module1::gArray, run.xOrigin);
   AppendBiasReport(window.OutFld(), stats, run.basisLine);
   // Only once the whole block is in the report.
   dirtyc = dirtyc == run.partnerWord ? "rawcenter" : run.ownWord;
@@ -38,11 +38,11 @@ bool RunAnalysis(MainWindowControls& window, const RunKind& run) {
 }  // namespace
 
 bool RawRadioButton_MouseDown(MainWindowControls& window, framework::Integer, framework::Integer) {
-  return RunAnalysis(window, {Module1::gArray, window.RawRadioButton(), "raw", "center", "Based on raw data"});
+  return RunAnalysis(window, {XOrigin::AsLoaded, window.RawRadioButton(), "raw", "center", "Based on raw data"});
 }
 
 bool CenterRadioButton_MouseDown(MainWindowControls& window, framework::Integer, framework::Integer) {
-  return RunAnalysis(window, {Module1::gScores, window.CenterRadioButton(), "center", "raw",
+  return RunAnalysis(window, {XOrigin::GrandMean, window.CenterRadioButton(), "center", "raw",
                               "Based on grand mean centering of X"});
 }
 

@@ -11,6 +11,7 @@ namespace {
 using framework::Integer;
 using framework::String;
 using Module1::kEOL;
+using Module1::AppendRightAligned;
 using Module1::RightAligned;
 
 const String kEqualsRule(67, '=');
@@ -19,28 +20,39 @@ const String kGroupHeading = "   Group    N      Mean X     Mean Y    Slope    I
 const String kTestHeading = "     Test               F             df           Probability";
 const String kNotice = " Verimond (c) 2026 Verimond developers";
 
-// A statistic written by `pattern`, or "n/a" when it has no value, so that neither
-// "NaN" nor "Infinity" reaches the report.
+// A statistic written by `pattern`: its exact value rounded to the pattern's decimals, or
+// "n/a" where it has none.
+String StatisticText(const ExactFigure& value, const String& pattern) {
+  if (!value.HasValue()) return "n/a";
+  const auto decimals = static_cast<int>(pattern.size() - pattern.find('.') - 1);
+  return framework::Format(value.Rounded(decimals), pattern);
+}
+
+// A probability written by `pattern`, or "n/a" where it is not a number.
 String StatisticText(double value, const String& pattern) {
   return std::isfinite(value) ? framework::Format(value, pattern) : "n/a";
 }
 
-// A row of the group table; `label` is the group code or "Total".
-String GroupRow(const String& label, Integer cases, double meanX, double meanY, double slope, double intercept,
-                double r) {
-  return RightAligned(label, 6) + RightAligned(framework::Str(cases), 7) +
-         RightAligned(StatisticText(meanX, "#########.00"), 12) +
-         RightAligned(StatisticText(meanY, "#########.00"), 11) +
-         RightAligned(StatisticText(slope, "#########.000"), 9) +
-         RightAligned(StatisticText(intercept, "-#########.000"), 11) +
-         RightAligned(StatisticText(r, "-.000"), 10) + kEOL;
+// A row of the group table for the entry `g` of `stats` (0 for the Total); `label` is the
+// group code or "Total".
+String GroupRow(const String& label, Integer cases, const BiasStatistics& stats, Integer g) {
+  String row = RightAligned(label, 6);
+  AppendRightAligned(row, framework::Str(cases), 7);
+  AppendRightAligned(row, StatisticText(stats.meanX(g), "#########.00"), 12);
+  AppendRightAligned(row, StatisticText(stats.meanY(g), "#########.00"), 11);
+  AppendRightAligned(row, StatisticText(stats.slope(g), "#########.000"), 9);
+  AppendRightAligned(row, StatisticText(stats.intercept(g), "-#########.000"), 11);
+  AppendRightAligned(row, StatisticText(stats.rXY(g), "-.000"), 10);
+  return row + kEOL;
 }
 
 // A row of the test table; the width of the F field makes every label and F end together.
 String TestRow(const String& label, Integer widthOfF, const FTest& test) {
-  return label + RightAligned(StatisticText(test.F, "#########.00"), widthOfF) +
-         RightAligned(framework::Str(test.df1) + "," + framework::Str(test.df2), 14) +
-         RightAligned(StatisticText(test.p, ".0000"), 18) + kEOL;
+  String row = label;
+  AppendRightAligned(row, StatisticText(test.F, "#########.00"), widthOfF);
+  AppendRightAligned(row, framework::Str(test.df1) + "," + framework::Str(test.df2), 14);
+  AppendRightAligned(row, StatisticText(test.p, ".0000"), 18);
+  return row + kEOL;
 }
 
 }  // namespace
@@ -48,8 +60,6 @@ String TestRow(const String& label, Integer widthOfF, const FTest& test) {
 // Appended part by part: a failure on the way leaves the parts already appended.
 void AppendBiasReport(framework::TextArea& report, const BiasStatistics& stats, const String& basisLine) {
   using Module1::AppendToReport;
-  using Module1::gBeta;
-  using Module1::gConstant;
   using Module1::gN;
 
   AppendToReport(report, kEOL + kEOL + "Number of cases:  " + framework::Str(Module1::gNoCases) + kEOL +
@@ -59,11 +69,9 @@ void AppendBiasReport(framework::TextArea& report, const BiasStatistics& stats, 
   String groupTable;
   for (Integer g = 1; g <= 9; ++g) {
     if (gN(g) <= 1) continue;
-    groupTable += GroupRow(framework::Str(g), gN(g), stats.meanX(g), stats.meanY(g), gBeta(g), gConstant(g),
-                           stats.rXY(g));
+    groupTable += GroupRow(framework::Str(g), gN(g), stats, g);
   }
-  groupTable += GroupRow("Total", Module1::gNoCases, stats.meanX(0), stats.meanY(0), gBeta(0), gConstant(0),
-                         stats.rXY(0));
+  groupTable += GroupRow("Total", Module1::gNoCases, stats, 0);
   AppendToReport(report, groupTable + kPlusRule + kEOL + kEOL + kEOL);
 
   AppendToReport(report, kEqualsRule + kEOL + kTestHeading + kEOL + kEqualsRule + kEOL +

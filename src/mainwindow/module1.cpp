@@ -32,9 +32,9 @@ void AppendToReport(framework::TextArea& report, const String& text) { report.Ap
 
 void AppendRightAligned(String& line, const String& text, Integer width) {
   const Integer length = framework::Len(text);
-  // A number is never cut: one wider than its column keeps a space before it.
-  if (length > width) {
-    line += ' ';
+  if (length >= width) {
+    // A number is never cut, and never touches what stands before it on its line.
+    if (!line.empty() && line.back() != ' ' && line.back() != '\r' && line.back() != '\n') line += ' ';
   } else {
     // The spaces of kPad that the text leaves free (all of it is spaces, one byte each).
     line.append(kPad, 0, static_cast<std::size_t>(std::min<Integer>(width - length, kPad.size())));

@@ -45,11 +45,12 @@ void InitializeData();
 // a report that the user left without a line end is continued on its last line.
 void AppendToReport(framework::TextArea& report, const String& text);
 
-// `text` right-aligned in a field of `width` characters: preceded by as many spaces of kPad
-// as it is shorter than the field. A text wider than the field is not cut: it stands whole,
-// after one space that keeps it apart from the field before, and the line grows.
-String RightAligned(const String& text, Integer width);
-// Appends the field of RightAligned to `line`, for lines built field by field.
+// Appends `text` to `line` right-aligned in a field of `width` characters: preceded by as
+// many spaces of kPad as it is shorter than the field. A text that fills the field or is
+// wider is not cut: it stands whole, after one space where anything but a space or a line
+// end precedes it, so that it never runs into the field before; the line then grows.
 void AppendRightAligned(String& line, const String& text, Integer width);
+// `text` alone in the field of AppendRightAligned, as the first field of a line.
+String RightAligned(const String& text, Integer width);
 
 }  // namespace Module1

@@ -60,7 +60,6 @@ std::vector<Case> WithGroupCode(std::vector<Case> cases, double from, double to)
 
 const std::vector<Case> kTwoEqualGroups = {{1, 1, 1}, {1, 2, 3}, {1, 3, 2}, {2, 1, 1}, {2, 2, 3}, {2, 3, 2}};
 
-constexpr double kInfinite = std::numeric_limits<double>::infinity();
 constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 
 const ExpectedGroup kExampleGroup1 = {1, 4, 95.0, 97.75, 0.726415, 28.740566, 0.992784};
@@ -132,28 +131,26 @@ const StatisticsCase kStatisticsCases[] = {
      {{1, 3, 6.733333, 7.656667, 1.1, 0.25, 1},
       {2, 3, 7.266667, 10.243333, 1.1, 2.25, 1},
       {0, 6, 7, 8.95, 1.157184, 0.849714, 0.929399}},
-     {kInfinite, 2, 2, kUndefined},
+     {kUndefined, 2, 2, kUndefined},
      {kUndefined, 1, 2, kUndefined},
-     {kInfinite, 1, 3, kUndefined}},
+     {kUndefined, 1, 3, kUndefined}},
     {"SeparateLinesThroughEveryCase",
      LinesThroughEveryCase(6.1, 3.58, 7.08),
      false,
      {{1, 3, 6.733333, 7.656667, 1.1, 0.25, 1},
       {2, 3, 7.266667, 5.586667, 0.7, 0.5, 1},
       {0, 6, 7, 6.621667, 0.833810, 0.784998, 0.802763}},
-     {kInfinite, 2, 2, kUndefined},
-     {kInfinite, 1, 2, kUndefined},
+     {kUndefined, 2, 2, kUndefined},
+     {kUndefined, 1, 2, kUndefined},
      {26.250016, 1, 3, 0.014395}},
 };
 
 class BiasStatisticsOfDataSet : public testing::TestWithParam<StatisticsCase> {};
 
-// An expected value that is not a number or infinite must be matched in kind.
+// An expected value that is not a number (a figure without a value) must be matched in kind.
 void ExpectValue(double actual, double expected) {
   if (std::isnan(expected)) {
     EXPECT_TRUE(std::isnan(actual)) << actual;
-  } else if (std::isinf(expected)) {
-    EXPECT_EQ(actual, expected);
   } else {
     EXPECT_NEAR(actual, expected, kTolerance);
   }
@@ -161,7 +158,7 @@ void ExpectValue(double actual, double expected) {
 
 void ExpectTest(const char* label, const BiasAnalysis::FTest& actual, const ExpectedTest& expected) {
   SCOPED_TRACE(label);
-  ExpectValue(actual.F, expected.F);
+  ExpectValue(actual.F.Value(), expected.F);
   EXPECT_EQ(actual.df1, expected.df1);
   EXPECT_EQ(actual.df2, expected.df2);
   ExpectValue(actual.p, expected.p);
@@ -171,20 +168,21 @@ TEST_P(BiasStatisticsOfDataSet, MatchesTheWorkedFigures) {
   const StatisticsCase& c = GetParam();
   LoadCases(c.cases);
   const BiasAnalysis::BiasStatistics stats =
-      BiasAnalysis::ComputeBiasStatistics(c.centred ? Module1::gScores : Module1::gArray);
+      BiasAnalysis::ComputeBiasStatistics(
+          Module1::gArray, c.centred ? BiasAnalysis::XOrigin::GrandMean : BiasAnalysis::XOrigin::AsLoaded);
 
   for (const ExpectedGroup& group : c.groups) {
     SCOPED_TRACE(group.code);
     const Integer g = group.code;
     EXPECT_EQ(g == 0 ? Module1::gNoCases : Module1::gN(g), group.n);
-    EXPECT_NEAR(stats.meanX(g), group.meanX, kTolerance);
-    EXPECT_NEAR(stats.meanY(g), group.meanY, kTolerance);
+    EXPECT_NEAR(stats.meanX(g).Value(), group.meanX, kTolerance);
+    EXPECT_NEAR(stats.meanY(g).Value(), group.meanY, kTolerance);
     if (group.slope) {
       EXPECT_NEAR(Module1::gBeta(g), *group.slope, kTolerance);
       EXPECT_NEAR(Module1::gConstant(g), *group.intercept, kTolerance);
-      EXPECT_NEAR(stats.rXY(g), *group.r, kTolerance);
+      EXPECT_NEAR(stats.rXY(g).Value(), *group.r, kTolerance);
     } else {
-      EXPECT_EQ(stats.rXY(g), 0);
+      EXPECT_FALSE(stats.rXY(g).HasValue());
     }
   }
   ExpectTest("Simultaneous", stats.simultaneous, c.simultaneous);
@@ -250,12 +248,12 @@ TEST_P(BiasStatisticsWithOffset, MatchTheLinesOfTheScoresWithoutIt) {
   const OffsetCase& c = GetParam();
   const std::vector<Case> cases = WithOffsets(kWorkedExample, c);
   LoadCases(cases);
-  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray, BiasAnalysis::XOrigin::AsLoaded);
 
   for (const Integer g : {1, 2, 0}) {
     SCOPED_TRACE(g);
     const Line expected = LineWithoutOffsets(cases, static_cast<double>(g), c);
-    EXPECT_NEAR(stats.rXY(g), expected.r, 1e-9);
+    EXPECT_NEAR(stats.rXY(g).Value(), expected.r, 1e-9);
     EXPECT_NEAR(Module1::gBeta(g), expected.slope, 1e-9);
     EXPECT_NEAR(Module1::gConstant(g), expected.intercept, 1e-9 * std::fabs(expected.intercept));
   }
@@ -273,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BiasStatisticsWithOffset,
 TEST(BiasStatistics, GroupCountsAreRecountedOnEveryRun) {
   LoadCases(kWorkedExample);
   for (Integer g = 1; g <= 9; ++g) Module1::gN(g) = 7;
-  BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+  BiasAnalysis::ComputeBiasStatistics(Module1::gArray, BiasAnalysis::XOrigin::AsLoaded);
   const Integer expected[] = {0, 4, 5, 0, 0, 0, 0, 0, 0, 0};
   for (Integer g = 1; g <= 9; ++g) EXPECT_EQ(Module1::gN(g), expected[g]) << g;
 }
@@ -283,7 +281,7 @@ TEST(BiasStatistics, AGroupOfOneCaseKeepsTheSlopeAndInterceptItHeld) {
   LoadCases(WithCase(kWorkedExample, {3, 97, 101}));
   Module1::gBeta(3) = 42;
   Module1::gConstant(3) = -42;
-  BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+  BiasAnalysis::ComputeBiasStatistics(Module1::gArray, BiasAnalysis::XOrigin::AsLoaded);
   EXPECT_EQ(Module1::gBeta(3), 42);
   EXPECT_EQ(Module1::gConstant(3), -42);
 }
@@ -294,13 +292,13 @@ TEST(BiasStatistics, AGroupWithoutVariationInXHasNoLineAndNoSeparateLinesTest) {
   for (const double x : {5.0, 0.1}) {
     SCOPED_TRACE(x);
     LoadCases({{1, x, 1}, {1, x, 2}, {1, x, 4}, {2, 1, 1}, {2, 2, 3}, {2, 3, 2}, {2, 4, 5}});
-    const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+    const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray, BiasAnalysis::XOrigin::AsLoaded);
     EXPECT_TRUE(std::isnan(Module1::gBeta(1)));
     EXPECT_TRUE(std::isnan(Module1::gConstant(1)));
-    EXPECT_TRUE(std::isnan(stats.rXY(1)));
-    EXPECT_TRUE(std::isnan(stats.simultaneous.F) && std::isnan(stats.simultaneous.p));
-    EXPECT_TRUE(std::isnan(stats.slopes.F) && std::isnan(stats.slopes.p));
-    EXPECT_TRUE(std::isfinite(stats.intercepts.F) && std::isfinite(stats.intercepts.p));
+    EXPECT_TRUE(std::isnan(stats.rXY(1).Value()));
+    EXPECT_TRUE(std::isnan(stats.simultaneous.F.Value()) && std::isnan(stats.simultaneous.p));
+    EXPECT_TRUE(std::isnan(stats.slopes.F.Value()) && std::isnan(stats.slopes.p));
+    EXPECT_TRUE(std::isfinite(stats.intercepts.F.Value()) && std::isfinite(stats.intercepts.p));
     EXPECT_NEAR(Module1::gBeta(2), 1.1, kTolerance);
   }
 }
@@ -312,24 +310,24 @@ TEST(BiasStatistics, YValuesWithoutVariationHaveNoCorrelationAndNoTests) {
   for (const double y : {0.3, 0.1}) {
     SCOPED_TRACE(y);
     LoadCases({{1, 1, y}, {1, 2, y}, {1, 3, y}, {2, 1, y}, {2, 2, y}, {2, 3, y}, {2, 4, y}});
-    const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+    const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray, BiasAnalysis::XOrigin::AsLoaded);
     for (const Integer g : {1, 2, 0}) {
-      EXPECT_TRUE(std::isnan(stats.rXY(g))) << g;
+      EXPECT_TRUE(std::isnan(stats.rXY(g).Value())) << g;
       EXPECT_NEAR(Module1::gBeta(g), 0, kTolerance) << g;
     }
     for (const BiasAnalysis::FTest& test : {stats.simultaneous, stats.slopes, stats.intercepts}) {
-      EXPECT_TRUE(std::isnan(test.F) && std::isnan(test.p)) << test.F << " " << test.p;
+      EXPECT_TRUE(!test.F.HasValue() && std::isnan(test.p)) << test.p;
     }
   }
 }
 
 TEST(BiasStatistics, DegreesOfFreedomBelowOneLeaveTheTestUndefined) {
   LoadCases({{1, 1, 1}, {1, 2, 3}, {2, 1, 2}, {2, 3, 5}});
-  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray, BiasAnalysis::XOrigin::AsLoaded);
   EXPECT_EQ(stats.simultaneous.df2, 0);
-  EXPECT_TRUE(std::isnan(stats.simultaneous.F) && std::isnan(stats.simultaneous.p));
-  EXPECT_TRUE(std::isnan(stats.slopes.F) && std::isnan(stats.slopes.p));
-  EXPECT_NEAR(stats.intercepts.F, 4.454545, kTolerance);
+  EXPECT_TRUE(std::isnan(stats.simultaneous.F.Value()) && std::isnan(stats.simultaneous.p));
+  EXPECT_TRUE(std::isnan(stats.slopes.F.Value()) && std::isnan(stats.slopes.p));
+  EXPECT_NEAR(stats.intercepts.F.Value(), 4.454545, kTolerance);
 }
 
 }  // namespace

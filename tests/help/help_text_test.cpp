@@ -137,7 +137,7 @@ TEST(HelpText, WorkedExampleGivesTheStatedResults) {
   EXPECT_EQ(Module1::gN(1), 4);
   EXPECT_EQ(Module1::gN(2), 5);
 
-  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray);
+  const BiasAnalysis::BiasStatistics stats = BiasAnalysis::ComputeBiasStatistics(Module1::gArray, BiasAnalysis::XOrigin::AsLoaded);
   const struct {
     std::size_t line;
     const BiasAnalysis::FTest& test;
@@ -147,7 +147,7 @@ TEST(HelpText, WorkedExampleGivesTheStatedResults) {
     SCOPED_TRACE(Line(r.line));
     std::smatch stated;
     ASSERT_TRUE(std::regex_search(Line(r.line), stated, resultLine));
-    EXPECT_NEAR(r.test.F, std::stod(stated.str(1)), 0.005);
+    EXPECT_NEAR(r.test.F.Value(), std::stod(stated.str(1)), 0.005);
     EXPECT_EQ(r.test.df1, std::stoi(stated.str(2)));
     EXPECT_EQ(r.test.df2, std::stoi(stated.str(3)));
     EXPECT_NEAR(r.test.p, std::stod(stated.str(4)), 0.0005);

@@ -20,24 +20,35 @@ TEST(Module1Test, StateWordsAreEmptyBeforeTheMainWindowOpens) {
   EXPECT_EQ(Module1::gN.Ubound(), 9);
 }
 
-TEST(Module1Test, RightAlignedPadsTheTextAndNeverCutsIt) {
+TEST(Module1Test, AFieldIsPaddedNeverCutAndNeverRunsIntoWhatPrecedesIt) {
   const struct {
+    String line;  // what precedes the field
     String text;
     Integer width;
-    String field;
+    String result;
   } cases[] = {
-      {"123456834.85", 11, " 123456834.85"},  // wider: whole, after one space
-      {"123456789", 9, "123456789"},     // exactly the width: no space before it
-      {"1.9", 7, "    1.9"},
-      {"1.", 5, "   1."},
-      {"", 5, "     "},
-      {"7", 21, String(20, ' ') + "7"},
-      {"", 21, String(20, ' ')},  // only 20 spaces of padding
-      {"\u00e9", 3, "  \u00e9"},  // counts characters, not bytes
+      {"     2", "1.9", 7, "     2    1.9"},
+      {"", "1.", 5, "   1."},
+      {"", "", 5, "     "},
+      {"x", "7", 21, "x" + String(20, ' ') + "7"},
+      {"x", "", 21, "x" + String(20, ' ')},  // only 20 spaces of padding
+      {"x", "\u00e9", 3, "x  \u00e9"},      // counts characters, not bytes
+      // Wider than the field: whole, after one space.
+      {"     2", "123456834.85", 11, "     2 123456834.85"},
+      // Exactly the width: one space too, unless a space or the start of a line precedes it.
+      {"     2", "-12345.67", 9, "     2 -12345.67"},
+      {"Simultaneous", "191283994040.05", 15, "Simultaneous 191283994040.05"},
+      {"", "9999.", 5, "9999."},
+      {"line\r", "9999.", 5, "line\r9999."},
+      {"ends in a space ", "123456789", 9, "ends in a space 123456789"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Module1::RightAligned(c.text, c.width), c.field) << '"' << c.text << "\" in " << c.width;
+    String line = c.line;
+    Module1::AppendRightAligned(line, c.text, c.width);
+    EXPECT_EQ(line, c.result) << '"' << c.text << "\" in " << c.width << " after \"" << c.line << '"';
   }
+  EXPECT_EQ(Module1::RightAligned("1.9", 7), "    1.9");
+  EXPECT_EQ(Module1::RightAligned("123456789", 9), "123456789");
 }
 
 TEST(Module1Test, AppendingPutsNothingBetweenReportAndText) {
