@@ -2,6 +2,8 @@
 // block, and the longest series of the F probability.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,20 @@
 
 namespace {
 
-// 9999 cases in three groups, Y rising with X plus a group shift and some scatter.
-std::vector<analysistest::Case> MostCases() {
+// 9999 cases in nine groups, Y rising with X plus a group shift and some scatter. As
+// computed, most Y scores are doubles of 17 significant digits; `asAFileWritesThem` reads
+// each back from its text with two decimals, as scores loaded from a data file are.
+std::vector<analysistest::Case> MostCases(bool asAFileWritesThem) {
   std::vector<analysistest::Case> cases;
   for (int i = 1; i <= 9999; ++i) {
     const double x = 50 + i % 97 + 0.1 * (i % 10);
-    cases.push_back({static_cast<double>(i % 3 + 1), x, 0.8 * x + 5 * (i % 3) + i % 13});
+    double y = 0.8 * x + 5 * (i % 9) + i % 13;
+    if (asAFileWritesThem) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.2f", y);
+      y = std::strtod(text, nullptr);
+    }
+    cases.push_back({static_cast<double>(i % 9 + 1), x, y});
   }
   return cases;
 }
@@ -30,8 +40,9 @@ std::string ListingOfMostCases() {
   return listing;
 }
 
+// Argument 0: the scores as computed; 1: as a data file writes them.
 void BM_RawAndCentredAnalyses(benchmark::State& state) {
-  analysistest::LoadCases(MostCases());
+  analysistest::LoadCases(MostCases(state.range(0) == 1));
   const std::string listing = ListingOfMostCases();
   testsupport::FreeStandingWindow window;
 
@@ -45,7 +56,7 @@ void BM_RawAndCentredAnalyses(benchmark::State& state) {
   }
   if (Module1::dirtyc != "rawcenter") state.SkipWithError("the analyses did not run");
 }
-BENCHMARK(BM_RawAndCentredAnalyses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawAndCentredAnalyses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // F = 1 with 1 and 9996 degrees of freedom: about 10,450 terms. F comes from the
 // benchmark's argument so that the call cannot be folded away.

@@ -9,20 +9,13 @@
 #include <vector>
 
 namespace BiasAnalysis {
-namespace {
 
 using framework::Integer;
 
-// A score as digits · 10^exponent.
-struct DecimalScore {
-  std::int64_t digits = 0;
-  int exponent = 0;
-};
+namespace {
 
-// The shortest decimal text that reads back as `score`, as digits and exponent. Whole
-// numbers within 2^53 are their own digits and need no text.
-DecimalScore DecimalOf(double score) {
-  if (std::fabs(score) <= 0x1p53 && score == std::trunc(score)) return {static_cast<std::int64_t>(score), 0};
+// The shortest decimal text of `score`, parsed from std::to_chars.
+DecimalScore ShortestDecimalText(double score) {
   // Scientific notation: an optional '-', one digit, then '.' and more digits where there
   // are any, then 'e' and the exponent's sign and digits; at most 17 digits in all.
   char text[32];
@@ -47,6 +40,27 @@ DecimalScore DecimalOf(double score) {
   return decimal;
 }
 
+}  // namespace
+
+DecimalScore DecimalOf(double score) {
+  if (std::fabs(score) <= 0x1p53 && score == std::trunc(score)) return {static_cast<std::int64_t>(score), 0};
+  // A score of a few decimal places, without the general search: the fewest places p for
+  // which the score, rounded to a whole number k of 10^-p, reads back as itself, that is
+  // k / 10^p, correctly rounded as division is, gives the score. Fewer places would have
+  // been found first: a decimal that reads back as the score lies within half a unit in
+  // its last place of it. Below 2^50 units of 10^-p no other k reads back as the score.
+  static constexpr double kPowersOfTen[] = {10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  for (int places = 1; places <= 8; ++places) {
+    const double power = kPowersOfTen[places - 1];
+    const double units = std::nearbyint(score * power);
+    if (std::fabs(units) >= 0x1p50) break;
+    if (units / power == score) return {static_cast<std::int64_t>(units), -places};
+  }
+  return ShortestDecimalText(score);
+}
+
+namespace {
+
 // The smallest exponent of a column's scores other than zero: every score of the column is
 // a whole multiple of 10 to that power.
 int CommonExponent(const std::vector<DecimalScore>& column) {
@@ -61,43 +75,56 @@ int CommonExponent(const std::vector<DecimalScore>& column) {
 // below 2^126 and fit a signed 128-bit integer.
 constexpr std::int64_t kSmallLimit = std::int64_t{1} << 56;
 
-// Whether every score of the column, as an integer times 10^exponent, is below kSmallLimit.
-bool AllSmall(const std::vector<DecimalScore>& column, int exponent) {
-  std::int64_t powerOfTen[17] = {1};
-  for (int k = 1; k < 17; ++k) powerOfTen[k] = powerOfTen[k - 1] * 10;
-  return std::all_of(column.begin(), column.end(), [&](const DecimalScore& score) {
-    const int shift = score.exponent - exponent;
-    return score.digits == 0 || (shift < 17 && std::llabs(score.digits) < kSmallLimit / powerOfTen[shift]);
-  });
-}
-
-// The integers of a column with their own representation: 128-bit integers where all are
-// small, else GMP's.
-std::vector<__int128> SmallIntegers(const std::vector<DecimalScore>& column, int exponent) {
-  std::vector<__int128> integers;
-  integers.reserve(column.size());
-  for (const DecimalScore& score : column) {
-    __int128 value = score.digits;
-    for (int shift = score.digits == 0 ? 0 : score.exponent - exponent; shift > 0; --shift) value *= 10;
-    integers.push_back(value);
+// The scores of a column as integers times 10^exponent, in 128-bit integers; for columns
+// whose integers are all below kSmallLimit.
+class SmallIntegers {
+ public:
+  explicit SmallIntegers(int exponent) : exponent_(exponent) {
+    for (std::size_t k = 1; k < std::size(powerOfTen_); ++k) powerOfTen_[k] = powerOfTen_[k - 1] * 10;
   }
-  return integers;
-}
 
-std::vector<mpz_class> LargeIntegers(const std::vector<DecimalScore>& column, int exponent) {
-  std::vector<mpz_class> integers;
-  integers.reserve(column.size());
-  mpz_class power;
-  for (const DecimalScore& score : column) {
-    mpz_class value(static_cast<long>(score.digits));
-    if (score.digits != 0 && score.exponent > exponent) {
-      mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(score.exponent - exponent));
-      value *= power;
-    }
-    integers.push_back(std::move(value));
+  // Whether every score of `column` is small enough.
+  bool Hold(const std::vector<DecimalScore>& column) const {
+    return std::all_of(column.begin(), column.end(), [this](const DecimalScore& score) {
+      const auto shift = static_cast<std::size_t>(score.exponent - exponent_);
+      return score.digits == 0 || (shift < std::size(powerOfTen_) && std::llabs(score.digits) < kSmallLimit / powerOfTen_[shift]);
+    });
   }
-  return integers;
-}
+
+  __int128 operator()(const DecimalScore& score) const {
+    if (score.digits == 0) return 0;
+    return static_cast<__int128>(score.digits) * powerOfTen_[score.exponent - exponent_];
+  }
+
+ private:
+  int exponent_;
+  std::int64_t powerOfTen_[17] = {1};
+};
+
+// The same in GMP's integers, for any scores. The integer returned lives until the next call.
+class LargeIntegers {
+ public:
+  explicit LargeIntegers(int exponent) : exponent_(exponent) {}
+
+  const mpz_class& operator()(const DecimalScore& score) {
+    value_ = static_cast<long>(score.digits);
+    if (score.digits != 0 && score.exponent > exponent_) value_ *= PowerOfTen(score.exponent - exponent_);
+    return value_;
+  }
+
+ private:
+  // 10^k, computed once for each k that the column needs.
+  const mpz_class& PowerOfTen(int k) {
+    const auto index = static_cast<std::size_t>(k);
+    if (index >= powers_.size()) powers_.resize(index + 1);
+    if (powers_[index] == 0) mpz_ui_pow_ui(powers_[index].get_mpz_t(), 10, static_cast<unsigned long>(k));
+    return powers_[index];
+  }
+
+  int exponent_;
+  mpz_class value_;
+  std::vector<mpz_class> powers_;
+};
 
 mpz_class ToMpz(__int128 value) {
   const bool negative = value < 0;
@@ -115,11 +142,11 @@ void AddProduct(mpz_class& sum, const mpz_class& a, const mpz_class& b) {
   mpz_addmul(sum.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
 }
 
-// Sums the integers `x` and `y` of each case into the group of its code, in the integer
-// type the columns came in, and hands them over as GMP integers.
-template <typename Int>
-void SumGroups(const framework::Array2D<double>& data, const std::vector<Int>& x, const std::vector<Int>& y,
-               ScoreSumsByGroup& sums) {
+// Sums the integers of each case's scores, as `xIntegers` and `yIntegers` give them, into
+// the group of its code, in the integer type `Int` they come in.
+template <typename Int, typename Integers>
+void SumGroups(const framework::Array2D<double>& data, const std::vector<DecimalScore>& x,
+               const std::vector<DecimalScore>& y, Integers xIntegers, Integers yIntegers, ScoreSumsByGroup& sums) {
   struct Sums {
     Integer n = 0;
     Int x{}, y{}, xx{}, yy{}, xy{};
@@ -127,12 +154,14 @@ void SumGroups(const framework::Array2D<double>& data, const std::vector<Int>& x
   std::array<Sums, 10> groups;
   for (std::size_t i = 0; i < x.size(); ++i) {
     Sums& s = groups[static_cast<std::size_t>(static_cast<Integer>(data(static_cast<Integer>(i) + 1, 1)))];
+    const Int& xi = xIntegers(x[i]);
+    const Int& yi = yIntegers(y[i]);
     s.n += 1;
-    s.x += x[i];
-    s.y += y[i];
-    AddProduct(s.xx, x[i], x[i]);
-    AddProduct(s.yy, y[i], y[i]);
-    AddProduct(s.xy, x[i], y[i]);
+    s.x += xi;
+    s.y += yi;
+    AddProduct(s.xx, xi, xi);
+    AddProduct(s.yy, yi, yi);
+    AddProduct(s.xy, xi, yi);
   }
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const Sums& s = groups[g];
@@ -163,10 +192,11 @@ ScoreSumsByGroup SumScores(const framework::Array2D<double>& data, Integer cases
   ScoreSumsByGroup sums;
   sums.xExponent = CommonExponent(x);
   sums.yExponent = CommonExponent(y);
-  if (AllSmall(x, sums.xExponent) && AllSmall(y, sums.yExponent)) {
-    SumGroups(data, SmallIntegers(x, sums.xExponent), SmallIntegers(y, sums.yExponent), sums);
+  const SmallIntegers smallX(sums.xExponent), smallY(sums.yExponent);
+  if (smallX.Hold(x) && smallY.Hold(y)) {
+    SumGroups<__int128>(data, x, y, smallX, smallY, sums);
   } else {
-    SumGroups(data, LargeIntegers(x, sums.xExponent), LargeIntegers(y, sums.yExponent), sums);
+    SumGroups<mpz_class>(data, x, y, LargeIntegers(sums.xExponent), LargeIntegers(sums.yExponent), sums);
   }
   return sums;
 }

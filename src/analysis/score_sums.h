@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <gmpxx.h>
 
@@ -8,6 +9,14 @@
 #include "framework/types.h"
 
 namespace BiasAnalysis {
+
+// A score as digits · 10^exponent: the shortest decimal text that reads back as the stored
+// double (for scores of up to 15 significant digits, the text of the data file).
+struct DecimalScore {
+  std::int64_t digits = 0;
+  int exponent = 0;
+};
+DecimalScore DecimalOf(double score);
 
 // Sums of the scores of some cases, exact: each X score is an integer times 10^xExponent
 // and each Y score an integer times 10^yExponent (see ScoreSumsByGroup), and the sums hold
