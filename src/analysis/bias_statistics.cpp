@@ -1,5 +1,6 @@
 #include "analysis/bias_statistics.h"
 
+#include <limits>
 #include <optional>
 
 #include "analysis/fprob.h"
@@ -37,7 +38,7 @@ FTest MakeTest(const std::optional<mpq_class>& simpler, const std::optional<mpq_
   test.df1 = df1;
   test.df2 = df2;
   if (df1 < 1 || df2 < 1 || !simpler || !fuller || *fuller == 0) {
-    test.p = ExactFigure().Value();
+    test.p = std::numeric_limits<double>::quiet_NaN();
     return test;
   }
   test.F = ExactFigure(abs(*simpler - *fuller) * df2 / (*fuller * df1));
