@@ -1,5 +1,6 @@
 #include "analysis/bias_statistics.h"
 
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -66,6 +67,9 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data, XOr
 
   ScoreSums all;
   for (const ScoreSums& group : sums.group) all += group;
+  // Entry 0 for all cases, as in the results.
+  std::array<Spread, 10> spreads;
+  for (std::size_t g = 0; g < spreads.size(); ++g) spreads[g] = SpreadOf(g == 0 ? all : sums.group[g]);
   const mpq_class xOrigin = origin == XOrigin::GrandMean ? Ratio(all.x, N) : mpq_class(0);
 
   BiasStatistics stats;
@@ -81,7 +85,7 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data, XOr
     stats.meanY(g) = ExactFigure(inYUnits(meanY));
     if (g >= 1 && s.n < 2) continue;
 
-    const Spread spread = SpreadOf(s);
+    const Spread& spread = spreads[static_cast<std::size_t>(g)];
     if (spread.xx != 0 && spread.yy != 0) {
       stats.rXY(g) = ExactFigure::SignedRoot(sgn(spread.xy) < 0 ? -1 : 1,
                                              Ratio(spread.xy * spread.xy, spread.xx * spread.yy));
@@ -102,7 +106,7 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data, XOr
   for (Integer g = 1; g <= 9; ++g) {
     const ScoreSums& s = sums.group[static_cast<std::size_t>(g)];
     if (s.n < 2) continue;
-    const Spread spread = SpreadOf(s);
+    const Spread& spread = spreads[static_cast<std::size_t>(g)];
     const std::optional<mpq_class> residual = ResidualOfLine(spread, s.n);
     separate = separate && residual ? std::optional(*separate + *residual) : std::nullopt;
     pooledXX += Ratio(spread.xx, s.n);
@@ -111,7 +115,7 @@ BiasStatistics ComputeBiasStatistics(const framework::Array2D<double>& data, XOr
   }
   std::optional<mpq_class> commonSlope;
   if (pooledXX != 0) commonSlope = pooledYY - pooledXY * pooledXY / pooledXX;
-  const std::optional<mpq_class> oneLine = ResidualOfLine(SpreadOf(all), N);
+  const std::optional<mpq_class> oneLine = ResidualOfLine(spreads[0], N);
 
   stats.simultaneous = MakeTest(oneLine, separate, 2 * K - 2, N - 2 * K);
   stats.slopes = MakeTest(commonSlope, separate, K - 1, N - 2 * K);
