@@ -163,20 +163,6 @@ void AppendSumWarnings(framework::TextArea& report, const GroupSums& sums) {
   }
 }
 
-// gScores := gArray with X centred at its grand mean over all N cases (code 0 included).
-void StoreCentredScores(Integer cases) {
-  using Module1::gArray;
-  using Module1::gScores;
-  double sumX = 0;
-  for (Integer i = 1; i <= cases; ++i) sumX += gArray(i, 2);
-  const double meanX = sumX / static_cast<double>(cases);
-  gScores.Redim(cases, 3);
-  for (Integer i = 1; i <= cases; ++i) {
-    for (Integer j = 1; j <= 3; ++j) gScores(i, j) = gArray(i, j);
-    gScores(i, 2) = gScores(i, 2) - meanX;
-  }
-}
-
 }  // namespace
 
 void LoadBtn_Action(MainWindowControls& window) {
@@ -228,6 +214,5 @@ void LoadBtn_Action(MainWindowControls& window) {
 
   Module1::AppendToReport(window.OutFld(), CaseListing(fileName, cases));
   AppendSumWarnings(window.OutFld(), sums);
-  StoreCentredScores(cases);
   Module1::dirtyData = "yes";
 }

@@ -5,7 +5,6 @@
 namespace Module1 {
 
 Array2D<double> gArray;
-Array2D<double> gScores;
 Array<Integer> gN;
 Integer gNoCases = 0;
 Integer gNoCategories = 0;
@@ -17,7 +16,6 @@ String kEOL;
 
 void InitializeData() {
   gArray = Array2D<double>(9999, 3);
-  gScores = Array2D<double>(9999, 3);
   gN = Array<Integer>(9);
   gNoCases = 0;
   gNoCategories = 0;

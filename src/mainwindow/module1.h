@@ -4,8 +4,8 @@
 #include "framework/controls.h"
 #include "framework/types.h"
 
-// The data shared by the main window's handlers for the whole run: the loaded data set
-// (raw and with X centred at its grand mean), the group sizes, the slopes and intercepts
+// The data shared by the main window's handlers for the whole run: the loaded data set,
+// the group sizes, the slopes and intercepts
 // of the last analysis, the state words and the report's line end.
 namespace Module1 {
 
@@ -17,8 +17,6 @@ using framework::String;
 // Rows 1..N are the cases in file order; column 1 the group code, 2 the predictor X,
 // 3 the criterion Y. Row 0 and column 0 hold no data.
 extern Array2D<double> gArray;
-// As gArray, with column 2 holding X minus the grand mean of X.
-extern Array2D<double> gScores;
 // Entry g (1..9) counts the cases whose group code truncates to g.
 extern Array<Integer> gN;
 extern Integer gNoCases;       // N

@@ -33,7 +33,6 @@ void ClearBtn_Action(MainWindowControls& window) {
   window.CenterRadioButton().SetValue(false);
   Module1::dirtyData = "no";
   Module1::gArray.Redim(-1, -1);
-  Module1::gScores.Redim(-1, -1);
 }
 
 void PrintBtn_Action(MainWindowControls& window) {

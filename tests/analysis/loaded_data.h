@@ -32,27 +32,19 @@ inline std::vector<Case> WithCase(std::vector<Case> cases, Case extra) {
   return cases;
 }
 
-// Puts the shared data into the state a successful load of `cases` leaves: the raw and the
-// X-centred data set, N and K, "yes" for the loaded data, no analysis yet, CR line ends.
+// Puts the shared data into the state a successful load of `cases` leaves: the data set,
+// N and K, "yes" for the loaded data, no analysis yet, CR line ends.
 inline void LoadCases(const std::vector<Case>& cases) {
   Module1::InitializeData();
   const auto N = static_cast<framework::Integer>(cases.size());
   Module1::gArray.Redim(N, 3);
-  Module1::gScores.Redim(N, 3);
-  double sumX = 0;
   bool hasGroup[10] = {};
   for (framework::Integer i = 1; i <= N; ++i) {
     const Case& c = cases[static_cast<std::size_t>(i - 1)];
     Module1::gArray(i, 1) = c.code;
     Module1::gArray(i, 2) = c.x;
     Module1::gArray(i, 3) = c.y;
-    sumX += c.x;
     hasGroup[static_cast<int>(c.code)] = true;
-  }
-  for (framework::Integer i = 1; i <= N; ++i) {
-    Module1::gScores(i, 1) = Module1::gArray(i, 1);
-    Module1::gScores(i, 2) = Module1::gArray(i, 2) - sumX / static_cast<double>(N);
-    Module1::gScores(i, 3) = Module1::gArray(i, 3);
   }
   Module1::gNoCases = N;
   Module1::gNoCategories = 0;

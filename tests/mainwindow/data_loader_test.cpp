@@ -119,13 +119,6 @@ TEST_F(LoaderTest, ListsTheWorkedExampleAndStoresItsDataSet) {
   EXPECT_EQ(Module1::gN(1), 4);
   EXPECT_EQ(Module1::gN(2), 5);
   EXPECT_EQ(Module1::gArray.Ubound(1), 9);
-  EXPECT_EQ(Module1::gScores.Ubound(1), 9);
-  const double meanX = 871.0 / 9;
-  for (Integer i = 1; i <= 9; ++i) {
-    EXPECT_EQ(Module1::gScores(i, 1), Module1::gArray(i, 1));
-    EXPECT_DOUBLE_EQ(Module1::gScores(i, 2), Module1::gArray(i, 2) - meanX);
-    EXPECT_EQ(Module1::gScores(i, 3), Module1::gArray(i, 3));
-  }
   EXPECT_EQ(Module1::gArray(5, 2), 95);
 }
 
@@ -388,8 +381,6 @@ TEST_F(LoaderTest, TwoLoadsAppendTwoBlocks) {
   EXPECT_EQ(second[1], "File: second.txt");
   EXPECT_EQ(second[6], "   4.      2        7        7");
   EXPECT_EQ(Module1::gNoCases, 4);
-  EXPECT_EQ(Module1::gScores.Ubound(1), 4);
-  EXPECT_DOUBLE_EQ(Module1::gScores(1, 2), 4 - 5.5);
 }
 
 // Only regular files are data files; anything else is refused at once, without waiting on

@@ -126,11 +126,9 @@ TEST_P(Clear, ErasesTheReportAndAsksFirstOnceAnAnalysisIsInIt) {
   EXPECT_EQ(window.centerRadioButton.Value(), c.centerOn);
   if (c.dataSetKept) {
     EXPECT_EQ(Module1::gArray.Ubound(1), rowsBefore);
-    EXPECT_EQ(Module1::gScores.Ubound(1), rowsBefore);
   } else {
     EXPECT_EQ(Module1::gArray.Ubound(1), -1);
     EXPECT_EQ(Module1::gArray.Ubound(2), -1);
-    EXPECT_EQ(Module1::gScores.Ubound(1), -1);
   }
   EXPECT_EQ(Module1::gNoCases, casesBefore);  // the counts are left alone
 
