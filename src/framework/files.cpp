@@ -11,6 +11,7 @@
 
 #include "framework/exceptions.h"
 #include "framework/text.h"
+#include "framework/utf8.h"
 
 namespace framework {
 namespace {
@@ -20,29 +21,11 @@ String SystemReason() { return std::strerror(errno); }
 // Whether `line` is well-formed UTF-8: no stray continuation byte, no overlong form,
 // no surrogate and nothing beyond U+10FFFF.
 bool IsUtf8(const String& line) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    if (c < 0x80) continue;
-    // The number of continuation bytes, and the range the first of them must lie in.
-    int extra = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2;
-      if (c == 0xE0) low = 0xA0;
-      if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-      if (c == 0xF0) low = 0x90;
-      if (c == 0xF4) high = 0x8F;
-    } else {
+  for (std::size_t i = 0; i < line.size();) {
+    if (static_cast<unsigned char>(line[i]) < 0x80) {
+      ++i;
+    } else if (utf8::Decode(line, i) < 0) {
       return false;
-    }
-    for (int k = 0; k < extra; ++k) {
-      if (++i >= line.size()) return false;
-      const auto next = static_cast<unsigned char>(line[i]);
-      if (next < (k == 0 ? low : 0x80) || next > (k == 0 ? high : 0xBF)) return false;
     }
   }
   return true;
@@ -61,7 +44,7 @@ void RefuseAllButARegularFile(const struct stat& status) {
 
 String Latin1ToUtf8(const String& line) {
   String out;
-  for (char c : line) out += Chr(static_cast<unsigned char>(c));
+  for (char c : line) utf8::Append(out, static_cast<unsigned char>(c));
   return out;
 }
 

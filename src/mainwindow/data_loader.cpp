@@ -43,14 +43,15 @@ struct CasesRead {
   std::vector<Integer> lineOfCase;
 };
 
-// `text` as a message quotes it: control characters made visible, a long text shortened.
+// `text` as a message quotes it: a long text shortened, and every character that cannot be
+// seen or that would turn the message around written out.
 String Quoted(const String& text) {
-  String shown = framework::Len(text) > kShownCharacters ? framework::Left(text, kShownCharacters) + "..." : text;
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 32 && c != '\t') c = '?';
-  }
-  return "\"" + shown + "\"";
+  if (framework::Len(text) <= kShownCharacters) return "\"" + framework::ShowInvisibleCharacters(text) + "\"";
+  return "\"" + framework::ShowInvisibleCharacters(framework::Left(text, kShownCharacters)) + "...\"";
 }
+
+// The file's name as a message quotes it: whole, with what cannot be seen written out.
+String QuotedName(const String& fileName) { return "\"" + framework::ShowInvisibleCharacters(fileName) + "\""; }
 
 // The refusal of line `lineNumber`: `text` quoted, then what is wrong with it.
 RefusedLine Refusal(Integer lineNumber, const String& text, const String& fault) {
@@ -198,10 +199,10 @@ void LoadBtn_Action(MainWindowControls& window) {
     framework::MsgBox(refusal.message);
     return;
   } catch (const framework::NotAFileException& error) {
-    framework::MsgBox("The file \"" + fileName + "\" cannot be read as a data file: it is " + error.Message() + ".");
+    framework::MsgBox("The file " + QuotedName(fileName) + " cannot be read as a data file: it is " + error.Message() + ".");
     return;
   } catch (const framework::IOException& error) {
-    framework::MsgBox("The file \"" + fileName + "\" could not be read: " + error.Message() + ".");
+    framework::MsgBox("The file " + QuotedName(fileName) + " could not be read: " + error.Message() + ".");
     return;
   }
 

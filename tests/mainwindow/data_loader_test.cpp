@@ -35,6 +35,12 @@ std::vector<String> ReportLines(const String& report) {
   return lines;
 }
 
+String Repeated(const String& text, std::size_t times) {
+  String repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 // A data file of `cases` lines, codes 1 and 2 alternating, X and Y both the line number.
 String NumberedCases(Integer cases) {
   String text;
@@ -292,6 +298,23 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{.name = "LongTextShownShortened",
                  .file = "1\t2\t3\n1\t5\t" + String(100, 'x') + "\n2\t7\t8\n",
                  .messages = {"Line 2: \"" + String(40, 'x') + "...\" is not a number." + kCaseForm}},
+        // A character that cannot be seen, or that would turn the message around, is written out.
+        LoadCase{.name = "ByteOrderMarkInside",
+                 .file = "1\t1\t1\n\xEF\xBB\xBF" "2\t2\t2\n1\t3\t3\n",
+                 .messages = {"Line 2: \"<U+FEFF>2\" is not a number." + kCaseForm}},
+        LoadCase{.name = "NoBreakSpace",
+                 .file = "1\t2\t3\n1\t5\u00A0\t6\n2\t7\t8\n",
+                 .messages = {"Line 2: \"5<U+00A0>\" is not a number." + kCaseForm}},
+        LoadCase{.name = "ZeroWidthSpace",
+                 .file = "1\t2\u200B\t3\n1\t5\t6\n2\t7\t8\n",
+                 .messages = {"Line 1: \"2<U+200B>\" is not a number." + kCaseForm}},
+        LoadCase{.name = "RightToLeftOverride",
+                 .file = "1\t2\t3\n\u202E" "1\t5\t6\n2\t7\t8\n",
+                 .messages = {"Line 2: \"<U+202E>1\" is not a number." + kCaseForm}},
+        // A long text is shortened by characters, before they are written out.
+        LoadCase{.name = "LongTextShortenedByCharacters",
+                 .file = "1\t2\t3\n1\t5\t" + Repeated("\u00E9", 39) + "\u00A0zz\n2\t7\t8\n",
+                 .messages = {"Line 2: \"" + Repeated("\u00E9", 39) + "<U+00A0>...\" is not a number." + kCaseForm}},
         LoadCase{.name = "OverLongLine",
                  .file = "1\t2\t3\n1\t5\t6" + String(70000, ' ') + "\n2\t7\t8\n",
                  .messages = {"Line 2 is longer than 65536 characters, too long to be a case." + kCaseForm}},
@@ -397,6 +420,9 @@ TEST_F(LoaderTest, TwoLoadsAppendTwoBlocks) {
 TEST_F(LoaderTest, RefusesWhatIsNotARegularFile) {
   const std::filesystem::path folder = dir.Path() / "cases";
   std::filesystem::create_directory(folder);
+  // A name that would turn the message around is written out.
+  const std::filesystem::path reversingFolder = dir.Path() / "\u202Etxt.sesac";
+  std::filesystem::create_directory(reversingFolder);
   const std::filesystem::path pipe = dir.Path() / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const struct {
@@ -404,6 +430,7 @@ TEST_F(LoaderTest, RefusesWhatIsNotARegularFile) {
     String message;
   } cases[] = {
       {folder, "The file \"cases\" cannot be read as a data file: it is a folder."},
+      {reversingFolder, "The file \"<U+202E>txt.sesac\" cannot be read as a data file: it is a folder."},
       {pipe, "The file \"pipe\" cannot be read as a data file: it is a named pipe."},
       {"/dev/zero", "The file \"zero\" cannot be read as a data file: it is a device."},
   };
