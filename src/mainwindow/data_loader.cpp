@@ -198,6 +198,11 @@ void LoadBtn_Action(MainWindowControls& window) {
   } catch (const RefusedLine& refusal) {
     framework::MsgBox(refusal.message);
     return;
+  } catch (const framework::NotTextException&) {
+    framework::MsgBox("The file " + QuotedName(fileName) +
+                      " is not a plain-text file. Save the data as tab-delimited text, one case to a line, and "
+                      "load that file.");
+    return;
   } catch (const framework::NotAFileException& error) {
     framework::MsgBox("The file " + QuotedName(fileName) + " cannot be read as a data file: it is " + error.Message() + ".");
     return;

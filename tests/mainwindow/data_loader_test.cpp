@@ -15,6 +15,7 @@
 #include "support/free_standing_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/utf16_file.h"
 
 namespace {
 
@@ -332,7 +333,30 @@ INSTANTIATE_TEST_SUITE_P(
                  .cases = 3,
                  .groups = 2,
                  .groupSizes = {0, 2, 1},
-                 .rows = {{1, 1, 1}, {2, 2, 2}, {1, 3, 3}}}),
+                 .rows = {{1, 1, 1}, {2, 2, 2}, {1, 3, 3}}},
+        // A spreadsheet's "Unicode text" is UTF-16, in either byte order, and loads like UTF-8.
+        LoadCase{.name = "Utf16LittleEndian",
+                 .file = testsupport::Utf16File(u"1\t1\t1\r\n2\t2.5\t2\r\n\r\n1\t3\t3\r\n", false),
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 1, 1}, {2, 2.5, 2}, {1, 3, 3}}},
+        LoadCase{.name = "Utf16BigEndian",
+                 .file = testsupport::Utf16File(u"1\t1\t1\r2\t2.5\t2\r1\t3\t3", true),
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 1, 1}, {2, 2.5, 2}, {1, 3, 3}}},
+        LoadCase{.name = "Utf16WithALineThatIsNotACase",
+                 .file = testsupport::Utf16File(u"1\t1\t1\n2\t\u00e9\u00A0\t2\n", false),
+                 .messages = {"Line 2: \"\u00e9<U+00A0>\" is not a number." + kCaseForm}},
+        // Another program's own file, such as a spreadsheet's, has NULs from its first line on.
+        LoadCase{.name = "NulBytesInTheFirstLine",
+                 .file = String("PK\x03\x04\x14\x00\x06\x00\x08\x00\n1\t2\t3\n", 16),
+                 .messages = {"The file \"data.txt\" is not a plain-text file. Save the data as tab-delimited "
+                              "text, one case to a line, and load that file."}}),
     [](const auto& info) { return String(info.param.name); });
 
 TEST_F(LoaderTest, WarnsOfEachGroupWhoseScoresSumToZeroOrLess) {
@@ -373,6 +397,23 @@ TEST_F(LoaderTest, StopsReadingOnceThereAreTooManyCases) {
   Load(NumberedCases(10000) + "not a case\n" + String(1 << 20, '1'));
   EXPECT_EQ(dialogs.messages, std::vector<String>{kCaseCountMessage});
   ExpectNothingLoaded();
+}
+
+// The same cases saved as UTF-16, in either byte order, list as they do from UTF-8.
+TEST_F(LoaderTest, AUtf16FileListsLikeTheSameFileInUtf8) {
+  const auto listingAfterTheDate = [this](const String& file) {
+    window.outFld.SetText("");
+    Load(file);
+    const String report = window.outFld.Text();
+    return report.substr(report.find('\r') + 1);
+  };
+  const String utf8 = listingAfterTheDate("1\t99\t100\r\n1\t100.5\t102\r\n2\t95\t106\r\n");
+  ASSERT_EQ(ReportLines(utf8).size(), 5u);
+  for (const bool bigEndian : {false, true}) {
+    EXPECT_EQ(listingAfterTheDate(testsupport::Utf16File(u"1\t99\t100\r\n1\t100.5\t102\r\n2\t95\t106\r\n", bigEndian)),
+              utf8);
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(LoaderTest, CancelledDialogAfterALoadKeepsTheListingButNoDataSet) {
