@@ -318,7 +318,30 @@ INSTANTIATE_TEST_SUITE_P(
                  .messages = {"Line 2: \"" + Repeated("\u00E9", 39) + "<U+00A0>...\" is not a number." + kCaseForm}},
         LoadCase{.name = "OverLongLine",
                  .file = "1\t2\t3\n1\t5\t6" + String(70000, ' ') + "\n2\t7\t8\n",
-                 .messages = {"Line 2 is longer than 65536 characters, too long to be a case." + kCaseForm}},
+                 .messages = {"Line 2 is longer than 65536 bytes, too long to be a case." + kCaseForm}},
+        // The limit counts bytes: 40000 characters of two bytes each are beyond it.
+        LoadCase{.name = "OverLongLineOfTwoByteCharacters",
+                 .file = "1\t2\t" + Repeated("\u00e9", 40000) + "\n1\t5\t6\n2\t7\t8\n",
+                 .messages = {"Line 1 is longer than 65536 bytes, too long to be a case." + kCaseForm}},
+        // Reading stops after a million lines, blank ones included, and refuses the file.
+        LoadCase{.name = "AFloodOfBlankLines",
+                 .file = String(1'000'001, '\n'),
+                 .messages = {"The file \"data.txt\" has more than 1000000 lines, counting blank ones: far too many "
+                              "for a data file of at most 9999 cases."}},
+        LoadCase{.name = "AMillionLines",
+                 .file = String(999'997, '\n') + "1\t1\t1\n2\t2\t2\n1\t3\t3\n",
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 1, 1}, {2, 2, 2}, {1, 3, 3}}},
+        // The line after the 9999th case is checked as a case before the count refuses the file.
+        LoadCase{.name = "NotANumberAfterTheMostCases",
+                 .file = NumberedCases(9999) + "x\ty\tz\n",
+                 .messages = {"Line 10000: \"x\" is not a number." + kCaseForm}},
+        LoadCase{.name = "TwoFieldsAfterTheMostCasesAndABlankLine",
+                 .file = NumberedCases(9999) + "\n1\t2\n",
+                 .messages = {"Line 10001: \"1\t2\" does not hold three fields." + kCaseForm}},
         // A line end at the end of the file adds no case, whatever the line ends.
         LoadCase{.name = "CrLineEnds",
                  .file = "1\t1\t1\r2\t2\t2\r1\t3\t3\r",
