@@ -212,6 +212,12 @@ bool FolderItem::Exists() const {
   return std::filesystem::exists(path_, error);
 }
 
+Integer FolderItem::Length() const {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path_, error);
+  return error ? 0 : static_cast<Integer>(size);
+}
+
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
   return std::make_unique<TextInputStream>(path_);
 }

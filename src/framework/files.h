@@ -70,6 +70,9 @@ class FolderItem {
   String Name() const;
   String NativePath() const { return path_; }
   bool Exists() const;
+  // The file's size in bytes; 0 when there is no such file, or for what has no size of its
+  // own, such as a folder.
+  Integer Length() const;
   std::unique_ptr<TextInputStream> OpenAsTextFile() const;
 
  private:

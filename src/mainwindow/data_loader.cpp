@@ -27,6 +27,9 @@ constexpr std::size_t kLongestLine = 65536;
 // Far more lines, blank ones included, than any data file holds; reading stops after them,
 // so that no file, such as one of nothing but line ends, keeps the window busy for long.
 constexpr Integer kMostLines = 1'000'000;
+// Far larger than any data file. A larger one is refused before it is read: lines of nothing
+// but spaces, up to the most lines, could otherwise keep the window busy for many seconds.
+constexpr Integer kLargestFileMegabytes = 64;
 // How much of an offending text a message shows.
 constexpr Integer kShownCharacters = 40;
 
@@ -74,11 +77,15 @@ double FieldValue(const String& line, Integer lineNumber, Integer field) {
 // Reads the file line by line into rows 1.. of gArray (group code, X, Y). Stops once more
 // than 9999 cases are seen, when the answer is already known, and after the most lines a
 // data file holds. Throws RefusedLine for a line that is not a case, the case after the
-// 9999th included, and for a file of too many lines; throws IOException when the file
-// cannot be opened or read.
+// 9999th included, and for a file of too many lines or bytes; throws IOException when the
+// file cannot be opened or read.
 CasesRead ReadCases(const framework::FolderItem& file) {
   CasesRead read;
   const auto stream = file.OpenAsTextFile();
+  if (file.Length() > kLargestFileMegabytes * 1024 * 1024) {
+    throw RefusedLine{"The file " + QuotedName(file.Name()) + " is larger than " + Str(kLargestFileMegabytes) +
+                      " MB: far too large for a data file of at most " + Str(kMostCases) + " cases."};
+  }
   Integer lineNumber = 0;
   do {
     if (++lineNumber > kMostLines) {

@@ -219,6 +219,8 @@ TEST(FolderItemTest, NameIsTheFileNameWithoutItsFolder) {
   EXPECT_EQ(file.Name(), "cases 1.txt");
   EXPECT_TRUE(file.Exists());
   EXPECT_FALSE(FolderItem((dir.Path() / "missing.txt").string()).Exists());
+  EXPECT_EQ(file.Length(), 6);
+  EXPECT_EQ(FolderItem((dir.Path() / "missing.txt").string()).Length(), 0);
   EXPECT_EQ(file.OpenAsTextFile()->ReadLine(), "1\t2\t3");
 }
 

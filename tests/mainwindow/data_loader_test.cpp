@@ -439,6 +439,18 @@ TEST_F(LoaderTest, AUtf16FileListsLikeTheSameFileInUtf8) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A file far larger than any data file is refused before it is read. (The file is sparse:
+// it takes no room on the disk.)
+TEST_F(LoaderTest, RefusesAFileLargerThan64MegabytesBeforeReadingIt) {
+  const String path = dir.Write("large.txt", "1\t1\t1\n2\t2\t2\n1\t3\t3\n");
+  std::filesystem::resize_file(path, 64 * 1024 * 1024 + 1);
+  dialogs.WillOpen(path);
+  LoadBtn_Action(window);
+  EXPECT_EQ(dialogs.messages, std::vector<String>{"The file \"large.txt\" is larger than 64 MB: far too large for "
+                                                  "a data file of at most 9999 cases."});
+  ExpectNothingLoaded();
+}
+
 TEST_F(LoaderTest, CancelledDialogAfterALoadKeepsTheListingButNoDataSet) {
   Load("1\t1\t1\n2\t2\t2\n1\t3\t3\n");
   const String listed = window.outFld.Text();
