@@ -26,7 +26,7 @@ class TextInputStream {
 
   // The next line without its line end. Throws IOException when the file cannot be read,
   // and LineTooLongException, before reading on, when the line holds more than
-  // `maximumBytes` bytes of UTF-8.
+  // `maximumBytes` bytes (as the file holds them, or for a UTF-16 file, in UTF-8).
   String ReadLine(std::size_t maximumBytes = std::numeric_limits<std::size_t>::max());
   // True once the last line has been read. (Not named EOF: that name is a C library macro.)
   bool Eof() const;
@@ -49,7 +49,7 @@ class TextInputStream {
 
   String path_;
   int descriptor_ = -1;
-  // The file's text as UTF-8, the file's own bytes unless it is UTF-16.
+  // The file's bytes, or for a UTF-16 file its text decoded to UTF-8.
   std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;

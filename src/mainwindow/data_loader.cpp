@@ -224,7 +224,8 @@ void LoadBtn_Action(MainWindowControls& window) {
                       "load that file.");
     return;
   } catch (const framework::NotAFileException& error) {
-    framework::MsgBox("The file " + QuotedName(fileName) + " cannot be read as a data file: it is " + error.Message() + ".");
+    framework::MsgBox("The file " + QuotedName(fileName) + " cannot be read as a data file: it is " + error.Message() +
+                      ".");
     return;
   } catch (const framework::IOException& error) {
     framework::MsgBox("The file " + QuotedName(fileName) + " could not be read: " + error.Message() + ".");
