@@ -48,6 +48,14 @@ class NotAFileException : public IOException {
   String ClassName() const override { return "NotAFileException"; }
 };
 
+// A file that is not text: its first line holds a NUL character, as the files that
+// spreadsheets, word processors and other programs keep in their own form do.
+class NotTextException : public IOException {
+ public:
+  using IOException::IOException;
+  String ClassName() const override { return "NotTextException"; }
+};
+
 // A line longer than the reader was told to accept; the message gives the limit in bytes.
 class LineTooLongException : public IOException {
  public:

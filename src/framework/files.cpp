@@ -8,41 +8,30 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "framework/exceptions.h"
 #include "framework/text.h"
+#include "framework/utf8.h"
 
 namespace framework {
 namespace {
 
+// How much of the file is read at a time.
+constexpr std::size_t kBlockSize = 65536;
+
 String SystemReason() { return std::strerror(errno); }
+
+constexpr auto IsLineEnd = [](char c) { return c == '\n' || c == '\r'; };
 
 // Whether `line` is well-formed UTF-8: no stray continuation byte, no overlong form,
 // no surrogate and nothing beyond U+10FFFF.
 bool IsUtf8(const String& line) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    if (c < 0x80) continue;
-    // The number of continuation bytes, and the range the first of them must lie in.
-    int extra = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2;
-      if (c == 0xE0) low = 0xA0;
-      if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-      if (c == 0xF0) low = 0x90;
-      if (c == 0xF4) high = 0x8F;
-    } else {
+  for (std::size_t i = 0; i < line.size();) {
+    if (static_cast<unsigned char>(line[i]) < 0x80) {
+      ++i;
+    } else if (utf8::Decode(line, i) < 0) {
       return false;
-    }
-    for (int k = 0; k < extra; ++k) {
-      if (++i >= line.size()) return false;
-      const auto next = static_cast<unsigned char>(line[i]);
-      if (next < (k == 0 ? low : 0x80) || next > (k == 0 ? high : 0xBF)) return false;
     }
   }
   return true;
@@ -61,13 +50,13 @@ void RefuseAllButARegularFile(const struct stat& status) {
 
 String Latin1ToUtf8(const String& line) {
   String out;
-  for (char c : line) out += Chr(static_cast<unsigned char>(c));
+  for (char c : line) utf8::Append(out, static_cast<unsigned char>(c));
   return out;
 }
 
 }  // namespace
 
-TextInputStream::TextInputStream(const String& path) : path_(path), buffer_(65536) {
+TextInputStream::TextInputStream(const String& path) : path_(path), buffer_(kBlockSize) {
   // The path is looked at before it is opened, so that a named pipe is never opened at all;
   // the file that was opened is looked at again, in case the path changed in between.
   struct stat status{};
@@ -78,8 +67,20 @@ TextInputStream::TextInputStream(const String& path) : path_(path), buffer_(6553
   try {
     if (::fstat(descriptor_, &status) != 0) throw IOException(SystemReason());
     RefuseAllButARegularFile(status);
-    static const char kByteOrderMark[] = "\xEF\xBB\xBF";
-    if (Fill() && filled_ >= 3 && std::memcmp(buffer_.data(), kByteOrderMark, 3) == 0) position_ = 3;
+    if (Fill()) {
+      const std::string_view start(buffer_.data(), std::min<std::size_t>(filled_, 3));
+      if (start == "\xEF\xBB\xBF") {
+        position_ = 3;
+      } else if (start.starts_with("\xFF\xFE")) {
+        StartUtf16(false);
+      } else if (start.starts_with("\xFE\xFF")) {
+        StartUtf16(true);
+      }
+    }
+    // Text has no NUL; the files of spreadsheets and word processors have them from the start.
+    const auto text = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
+    const auto firstLineEnd = std::find_if(text, buffer_.begin() + static_cast<std::ptrdiff_t>(filled_), IsLineEnd);
+    if (std::find(text, firstLineEnd, '\0') != firstLineEnd) throw NotTextException("its first line holds a NUL");
   } catch (const IOException&) {
     // The destructor does not run for a constructor that throws.
     Close();
@@ -89,15 +90,74 @@ TextInputStream::TextInputStream(const String& path) : path_(path), buffer_(6553
 
 TextInputStream::~TextInputStream() { Close(); }
 
-bool TextInputStream::Fill() {
+std::size_t TextInputStream::Read(char* into, std::size_t size) {
   ssize_t got = 0;
   do {
-    got = ::read(descriptor_, buffer_.data(), buffer_.size());
+    got = ::read(descriptor_, into, size);
   } while (got < 0 && errno == EINTR);
   if (got < 0) throw IOException(SystemReason());
+  return static_cast<std::size_t>(got);
+}
+
+bool TextInputStream::Fill() {
+  if (!utf16_) {
+    position_ = 0;
+    filled_ = Read(buffer_.data(), buffer_.size());
+    return filled_ > 0;
+  }
+  // A block read may end inside a character, and then give no text: read on.
+  std::size_t got = 0;
+  do {
+    got = Read(raw_.data() + rawHeld_, raw_.size() - rawHeld_);
+    rawHeld_ += got;
+    DecodeUtf16(got == 0);
+  } while (filled_ == 0 && got > 0);
+  return filled_ > 0;
+}
+
+void TextInputStream::StartUtf16(bool bigEndian) {
+  utf16_ = true;
+  bigEndian_ = bigEndian;
+  raw_.assign(buffer_.begin() + 2, buffer_.begin() + static_cast<std::ptrdiff_t>(filled_));
+  rawHeld_ = raw_.size();
+  raw_.resize(kBlockSize);
+  DecodeUtf16(false);
+}
+
+void TextInputStream::DecodeUtf16(bool atEndOfFile) {
+  const auto unitAt = [this](std::size_t i) {
+    const unsigned first = static_cast<unsigned char>(raw_[i]);
+    const unsigned second = static_cast<unsigned char>(raw_[i + 1]);
+    return static_cast<char32_t>(bigEndian_ ? first << 8 | second : second << 8 | first);
+  };
+  const auto isHighSurrogate = [](char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+  const auto isLowSurrogate = [](char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+  String text;
+  std::size_t i = 0;
+  while (i + 2 <= rawHeld_) {
+    const char32_t unit = unitAt(i);
+    if (isHighSurrogate(unit)) {
+      if (i + 4 > rawHeld_) break;  // the pair's second half is in the next block, if anywhere
+      if (isLowSurrogate(unitAt(i + 2))) {
+        utf8::Append(text, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(i + 2) - 0xDC00));
+        i += 4;
+        continue;
+      }
+    }
+    utf8::Append(text, isHighSurrogate(unit) || isLowSurrogate(unit) ? utf8::kReplacementCharacter : unit);
+    i += 2;
+  }
+  // What the file ends in without making a character: an odd byte or half a pair.
+  if (atEndOfFile && i < rawHeld_) {
+    utf8::Append(text, utf8::kReplacementCharacter);
+    i = rawHeld_;
+  }
+  std::copy(raw_.begin() + static_cast<std::ptrdiff_t>(i), raw_.begin() + static_cast<std::ptrdiff_t>(rawHeld_),
+            raw_.begin());
+  rawHeld_ -= i;
+  buffer_.assign(text.begin(), text.end());
   position_ = 0;
-  filled_ = static_cast<std::size_t>(got);
-  return got > 0;
+  filled_ = buffer_.size();
 }
 
 int TextInputStream::Next() {
@@ -120,7 +180,7 @@ String TextInputStream::ReadLine(std::size_t maximumBytes) {
     }
     const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
     const auto end = buffer_.begin() + static_cast<std::ptrdiff_t>(filled_);
-    const auto lineEnd = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+    const auto lineEnd = std::find_if(begin, end, IsLineEnd);
     if (line.size() + static_cast<std::size_t>(lineEnd - begin) > maximumBytes) {
       throw LineTooLongException(Str(static_cast<Integer>(maximumBytes)));
     }
@@ -150,6 +210,12 @@ String FolderItem::Name() const { return std::filesystem::path(path_).filename()
 bool FolderItem::Exists() const {
   std::error_code error;
   return std::filesystem::exists(path_, error);
+}
+
+Integer FolderItem::Length() const {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path_, error);
+  return error ? 0 : static_cast<Integer>(size);
 }
 
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {

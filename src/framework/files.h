@@ -11,12 +11,14 @@ namespace framework {
 
 // Reads a regular text file line by line. LF, CRLF and CR each end a line; a line end at
 // the very end of the file starts no further line, and a UTF-8 byte-order mark is skipped.
-// Text that is not valid UTF-8 is read as Latin-1.
+// A file that starts with a UTF-16 byte-order mark, little- or big-endian, is read as
+// UTF-16 (what cannot be decoded becomes U+FFFD); any other text that is not valid UTF-8
+// is read as Latin-1, line by line. Lines are given in UTF-8.
 class TextInputStream {
  public:
   // Opens the file without ever waiting on it. Throws NotAFileException for a folder, a
-  // named pipe, a device or a socket, and IOException with the system's reason when the
-  // file cannot be opened.
+  // named pipe, a device or a socket, NotTextException for a file whose first line holds a
+  // NUL character, and IOException with the system's reason when the file cannot be opened.
   explicit TextInputStream(const String& path);
   ~TextInputStream();
   TextInputStream(const TextInputStream&) = delete;
@@ -24,7 +26,7 @@ class TextInputStream {
 
   // The next line without its line end. Throws IOException when the file cannot be read,
   // and LineTooLongException, before reading on, when the line holds more than
-  // `maximumBytes` bytes.
+  // `maximumBytes` bytes (as the file holds them, or for a UTF-16 file, in UTF-8).
   String ReadLine(std::size_t maximumBytes = std::numeric_limits<std::size_t>::max());
   // True once the last line has been read. (Not named EOF: that name is a C library macro.)
   bool Eof() const;
@@ -36,13 +38,27 @@ class TextInputStream {
   int Peek();
   // Refills the buffer; false at the end of the file.
   bool Fill();
+  // Reads up to `size` bytes of the file into `into`; the number read, 0 at the end.
+  std::size_t Read(char* into, std::size_t size);
+  // Starts reading the file as UTF-16 after its byte-order mark, with the bytes the buffer
+  // holds after the mark as the first to decode.
+  void StartUtf16(bool bigEndian);
+  // Decodes the bytes that raw_ holds into the buffer as UTF-8, keeping a cut character's
+  // first bytes for the next block unless `atEndOfFile`.
+  void DecodeUtf16(bool atEndOfFile);
 
   String path_;
   int descriptor_ = -1;
+  // The file's bytes, or for a UTF-16 file its text decoded to UTF-8.
   std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool atEnd_ = false;
+  // For a UTF-16 file: its byte order, and its bytes read but not yet decoded.
+  bool utf16_ = false;
+  bool bigEndian_ = false;
+  std::vector<char> raw_;
+  std::size_t rawHeld_ = 0;
 };
 
 // A file in the file system.
@@ -54,6 +70,9 @@ class FolderItem {
   String Name() const;
   String NativePath() const { return path_; }
   bool Exists() const;
+  // The file's size in bytes; 0 when there is no such file, or for what has no size of its
+  // own, such as a folder.
+  Integer Length() const;
   std::unique_ptr<TextInputStream> OpenAsTextFile() const;
 
  private:

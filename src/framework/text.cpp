@@ -5,9 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <utility>
+
+#include "framework/utf8.h"
 
 namespace framework {
 namespace {
@@ -147,26 +151,52 @@ std::optional<String> ShortDecimal(double value) {
   return std::nullopt;
 }
 
+// The characters that cannot be seen, or that change the direction of the text around
+// them, from DEL on: controls, spaces other than the plain one, format and direction
+// controls, fillers and the characters that fonts ignore.
+constexpr std::pair<char32_t, char32_t> kInvisibleRanges[] = {
+    {0x007F, 0x00A0},    // DEL, the C1 controls, no-break space
+    {0x00AD, 0x00AD},    // soft hyphen
+    {0x034F, 0x034F},    // combining grapheme joiner
+    {0x061C, 0x061C},    // Arabic letter mark
+    {0x115F, 0x1160},    // Hangul fillers
+    {0x1680, 0x1680},    // Ogham space mark
+    {0x17B4, 0x17B5},    // Khmer inherent vowels
+    {0x180B, 0x180F},    // Mongolian variation selectors and vowel separator
+    {0x2000, 0x200F},    // spaces, zero-width characters, left-to-right and right-to-left marks
+    {0x2028, 0x202F},    // line and paragraph separators, embeddings and overrides, narrow no-break space
+    {0x205F, 0x206F},    // medium space, word joiner, invisible operators, isolates
+    {0x3000, 0x3000},    // ideographic space
+    {0x3164, 0x3164},    // Hangul filler
+    {0xFE00, 0xFE0F},    // variation selectors
+    {0xFEFF, 0xFEFF},    // zero-width no-break space, the byte-order mark
+    {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
+    {0xFFF0, 0xFFFB},    // unassigned specials, interlinear annotation controls
+    {0x1BCA0, 0x1BCA3},  // shorthand format controls
+    {0x1D173, 0x1D17A},  // musical symbol format controls
+    {0xE0000, 0xE0FFF},  // tags and variation selectors
+};
+
+bool IsInvisible(char32_t code) {
+  return std::any_of(std::begin(kInvisibleRanges), std::end(kInvisibleRanges),
+                     [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+// `value` in upper-case hexadecimal, with leading zeros up to `digits` digits.
+String Hex(std::uint32_t value, std::size_t digits) {
+  String hex;
+  do {
+    hex.insert(hex.begin(), "0123456789ABCDEF"[value % 16]);
+    value /= 16;
+  } while (value > 0 || hex.size() < digits);
+  return hex;
+}
+
 }  // namespace
 
 String Chr(Integer code) {
   String out;
-  const auto c = static_cast<std::uint32_t>(code);
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  utf8::Append(out, static_cast<char32_t>(code));
   return out;
 }
 
@@ -235,6 +265,24 @@ Integer Len(const String& text) {
   Integer count = 0;
   for (char c : text) count += IsContinuationByte(c) ? 0 : 1;
   return count;
+}
+
+String ShowInvisibleCharacters(const String& text) {
+  String shown;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const std::int32_t code = utf8::Decode(text, i);
+    if (code < 0) {
+      shown += "<0x" + Hex(static_cast<unsigned char>(text[start]), 2) + ">";
+    } else if (code < 32 && code != '\t') {
+      shown += '?';
+    } else if (IsInvisible(static_cast<char32_t>(code))) {
+      shown += "<U+" + Hex(static_cast<std::uint32_t>(code), 4) + ">";
+    } else {
+      shown.append(text, start, i - start);
+    }
+  }
+  return shown;
 }
 
 String Format(double value, const String& pattern) {

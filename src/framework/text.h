@@ -44,6 +44,12 @@ String Right(const String& text, Integer count);
 // The number of characters of `text`.
 Integer Len(const String& text);
 
+// `text` with every character that cannot be seen, or that would change the direction of the
+// text around it, written out: a control character below 32 other than the tab as "?", any
+// other as its code ("<U+00A0>" for a no-break space, "<U+202E>" for a right-to-left
+// override), and a byte that is no part of well-formed UTF-8 as its value ("<0xE9>").
+String ShowInvisibleCharacters(const String& text);
+
 // `value` written by a pattern such as "#########.00", "-.000" or ".0000": rounded to as many
 // decimals as the pattern has digits after the point (halfway away from zero); the integer
 // part without leading zeros, and nothing for a zero integer part under "#". A value that

@@ -24,6 +24,12 @@ constexpr Integer kFewestCases = 3;
 constexpr int kGroupCodes = 9;  // groups 1..9; code 0 is no group
 // Far longer than any line of three numbers; a longer line is no case, and reading stops.
 constexpr std::size_t kLongestLine = 65536;
+// Far more lines, blank ones included, than any data file holds; reading stops after them,
+// so that no file, such as one of nothing but line ends, keeps the window busy for long.
+constexpr Integer kMostLines = 1'000'000;
+// Far larger than any data file. A larger one is refused before it is read: lines of nothing
+// but spaces, up to the most lines, could otherwise keep the window busy for many seconds.
+constexpr Integer kLargestFileMegabytes = 64;
 // How much of an offending text a message shows.
 constexpr Integer kShownCharacters = 40;
 
@@ -43,14 +49,15 @@ struct CasesRead {
   std::vector<Integer> lineOfCase;
 };
 
-// `text` as a message quotes it: control characters made visible, a long text shortened.
+// `text` as a message quotes it: a long text shortened, and every character that cannot be
+// seen or that would turn the message around written out.
 String Quoted(const String& text) {
-  String shown = framework::Len(text) > kShownCharacters ? framework::Left(text, kShownCharacters) + "..." : text;
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 32 && c != '\t') c = '?';
-  }
-  return "\"" + shown + "\"";
+  if (framework::Len(text) <= kShownCharacters) return "\"" + framework::ShowInvisibleCharacters(text) + "\"";
+  return "\"" + framework::ShowInvisibleCharacters(framework::Left(text, kShownCharacters)) + "...\"";
 }
+
+// The file's name as a message quotes it: whole, with what cannot be seen written out.
+String QuotedName(const String& fileName) { return "\"" + framework::ShowInvisibleCharacters(fileName) + "\""; }
 
 // The refusal of line `lineNumber`: `text` quoted, then what is wrong with it.
 RefusedLine Refusal(Integer lineNumber, const String& text, const String& fault) {
@@ -68,31 +75,45 @@ double FieldValue(const String& line, Integer lineNumber, Integer field) {
 }
 
 // Reads the file line by line into rows 1.. of gArray (group code, X, Y). Stops once more
-// than 9999 cases are seen, when the answer is already known. Throws RefusedLine for a line
-// that is not a case, and IOException when the file cannot be opened or read.
+// than 9999 cases are seen, when the answer is already known, and after the most lines a
+// data file holds. Throws RefusedLine for a line that is not a case, the case after the
+// 9999th included, and for a file of too many lines or bytes; throws IOException when the
+// file cannot be opened or read.
 CasesRead ReadCases(const framework::FolderItem& file) {
   CasesRead read;
   const auto stream = file.OpenAsTextFile();
+  if (file.Length() > kLargestFileMegabytes * 1024 * 1024) {
+    throw RefusedLine{"The file " + QuotedName(file.Name()) + " is larger than " + Str(kLargestFileMegabytes) +
+                      " MB: far too large for a data file of at most " + Str(kMostCases) + " cases."};
+  }
   Integer lineNumber = 0;
   do {
-    ++lineNumber;
+    if (++lineNumber > kMostLines) {
+      throw RefusedLine{"The file " + QuotedName(file.Name()) + " has more than " + Str(kMostLines) +
+                        " lines, counting blank ones: far too many for a data file of at most " + Str(kMostCases) +
+                        " cases."};
+    }
     String line;
     try {
       line = stream->ReadLine(kLongestLine);
     } catch (const framework::LineTooLongException&) {
       throw RefusedLine{"Line " + Str(lineNumber) + " is longer than " + Str(static_cast<Integer>(kLongestLine)) +
-                        " characters, too long to be a case." + kCaseForm};
+                        " bytes, too long to be a case." + kCaseForm};
     }
     if (line.find_first_not_of(" \t") == String::npos) continue;
     const Integer fields = framework::CountFields(line, kTab);
     if (fields < 3) throw Refusal(lineNumber, line, "does not hold three fields.");
     if (fields > 3) read.linesWithMoreThanThreeFields = true;
+    // The case after the 9999th is checked too: a line that is no case is named wherever it stands.
+    const double code = FieldValue(line, lineNumber, 1);
+    const double x = FieldValue(line, lineNumber, 2);
+    const double y = FieldValue(line, lineNumber, 3);
     ++read.cases;
     if (read.cases > kMostCases) break;
     read.lineOfCase.push_back(lineNumber);
-    for (Integer column = 1; column <= 3; ++column) {
-      Module1::gArray(read.cases, column) = FieldValue(line, lineNumber, column);
-    }
+    Module1::gArray(read.cases, 1) = code;
+    Module1::gArray(read.cases, 2) = x;
+    Module1::gArray(read.cases, 3) = y;
   } while (!stream->Eof());
   stream->Close();
   return read;
@@ -183,11 +204,17 @@ void LoadBtn_Action(MainWindowControls& window) {
   } catch (const RefusedLine& refusal) {
     framework::MsgBox(refusal.message);
     return;
+  } catch (const framework::NotTextException&) {
+    framework::MsgBox("The file " + QuotedName(fileName) +
+                      " is not a plain-text file. Save the data as tab-delimited text, one case to a line, and "
+                      "load that file.");
+    return;
   } catch (const framework::NotAFileException& error) {
-    framework::MsgBox("The file \"" + fileName + "\" cannot be read as a data file: it is " + error.Message() + ".");
+    framework::MsgBox("The file " + QuotedName(fileName) + " cannot be read as a data file: it is " + error.Message() +
+                      ".");
     return;
   } catch (const framework::IOException& error) {
-    framework::MsgBox("The file \"" + fileName + "\" could not be read: " + error.Message() + ".");
+    framework::MsgBox("The file " + QuotedName(fileName) + " could not be read: " + error.Message() + ".");
     return;
   }
 

@@ -14,6 +14,7 @@
 
 #include "framework/exceptions.h"
 #include "support/temp_dir.h"
+#include "support/utf16_file.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using framework::FolderItem;
 using framework::IOException;
 using framework::LineTooLongException;
 using framework::NotAFileException;
+using framework::NotTextException;
 using framework::String;
 using framework::TextInputStream;
 
@@ -75,7 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"OverlongAsLatin1", "\xC0\xAF", {"\xC3\x80\xC2\xAF"}},
                     LinesCase{"SurrogateAsLatin1", "\xED\xA0\x80", {"\xC3\xAD\xC2\xA0\xC2\x80"}},
                     // Each line is judged alone.
-                    LinesCase{"PerLine", "\xE9\n\xC3\xA9\n", {"\xC3\xA9", "\xC3\xA9"}}),
+                    LinesCase{"PerLine", "\xE9\n\xC3\xA9\n", {"\xC3\xA9", "\xC3\xA9"}},
+                    // After a UTF-16 byte-order mark the file is UTF-16, in the mark's byte order.
+                    LinesCase{"Utf16LittleEndian",
+                              testsupport::Utf16File(u"1\t2\r\ncaf\u00e9 \U0001F600\rx\n", false),
+                              {"1\t2", "caf\u00e9 \U0001F600", "x"}},
+                    LinesCase{"Utf16BigEndian", testsupport::Utf16File(u"1\t2\n\u65e5\U0001F600\n", true),
+                              {"1\t2", "\u65e5\U0001F600"}},
+                    LinesCase{"Utf16ByteOrderMarkOnly", "\xFF\xFE", {""}},
+                    // Lone halves of a pair and an odd last byte cannot be decoded.
+                    LinesCase{"Utf16Undecodable",
+                              testsupport::Utf16File(u"a\xDC00" "b\xD800" "c\n", false) + "d",
+                              {"a\uFFFD" "b\uFFFD" "c", "\uFFFD"}},
+                    LinesCase{"Utf16EndsInHalfAPair", testsupport::Utf16File(u"a\xD83D", true), {"a\uFFFD"}}),
     [](const auto& info) { return String(info.param.name); });
 
 TEST(TextInputStreamTest, AFileThatCannotBeOpenedGivesTheSystemsReason) {
@@ -145,6 +159,39 @@ TEST(TextInputStreamTest, ReadsLinesAcrossItsBuffer) {
   EXPECT_EQ(AllLines(dir.Write("data.txt", bytes)), lines);
 }
 
+// A UTF-16 file is decoded block by block; a pair of surrogates that two blocks share
+// (the file's first block ends inside the 16384th of these characters) is decoded whole.
+TEST(TextInputStreamTest, ReadsUtf16AcrossItsBuffer) {
+  testsupport::TempDir dir;
+  std::u16string text;
+  String line;
+  for (int i = 0; i < 20000; ++i) {
+    text += u"\U0001F600";
+    line += "\U0001F600";
+  }
+  for (const bool bigEndian : {false, true}) {
+    EXPECT_EQ(AllLines(dir.Write("data.txt", testsupport::Utf16File(text + u"\r\nx", bigEndian))),
+              (std::vector<String>{line, "x"}));
+  }
+}
+
+// A file whose first line holds a NUL is no text but another program's own file, and is
+// refused; a NUL further on is read as part of its line.
+TEST(TextInputStreamTest, RefusesAFileWhoseFirstLineHoldsANul) {
+  testsupport::TempDir dir;
+  const String refused[] = {
+      String("PK\x03\x04\x14\x00\x06\x00", 8),
+      String("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00\n", 11),
+      // UTF-32: every character of a UTF-16 reading is followed by a NUL.
+      String("\xFF\xFE\x00\x00" "1\x00\x00\x00\n\x00\x00\x00", 12),
+      String("\x00\x00\xFE\xFF\x00\x00\x00" "1", 8),
+  };
+  for (const String& bytes : refused) {
+    EXPECT_THROW(TextInputStream(dir.Write("data", bytes)), NotTextException) << bytes;
+  }
+  EXPECT_EQ(AllLines(dir.Write("data", String("a\nb\0c", 5))), (std::vector<String>{"a", String("b\0c", 3)}));
+}
+
 TEST(TextInputStreamTest, ALineLongerThanAllowedIsRefusedBeforeItIsRead) {
   testsupport::TempDir dir;
   TextInputStream stream(dir.Write("data.txt", String(10, 'x') + "\n" + String(100000, 'y') + "\n"));
@@ -172,6 +219,8 @@ TEST(FolderItemTest, NameIsTheFileNameWithoutItsFolder) {
   EXPECT_EQ(file.Name(), "cases 1.txt");
   EXPECT_TRUE(file.Exists());
   EXPECT_FALSE(FolderItem((dir.Path() / "missing.txt").string()).Exists());
+  EXPECT_EQ(file.Length(), 6);
+  EXPECT_EQ(FolderItem((dir.Path() / "missing.txt").string()).Length(), 0);
   EXPECT_EQ(file.OpenAsTextFile()->ReadLine(), "1\t2\t3");
 }
 

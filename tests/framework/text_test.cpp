@@ -199,4 +199,37 @@ TEST(CharactersTest, ChrGivesTheCharacterOfACode) {
   EXPECT_EQ(framework::Chr(0x1F600), "\U0001F600");
 }
 
+TEST(CharactersTest, ShowInvisibleCharactersWritesOutWhatCannotBeSeen) {
+  const struct {
+    String text;
+    String shown;
+  } cases[] = {
+      // Visible text, letters of any script and the tab stay as they are.
+      {"", ""},
+      {"1\t-2.5 e", "1\t-2.5 e"},
+      {"caf\u00e9 \u05e9\u05dc\u05d5\u05dd \U0001F600", "caf\u00e9 \u05e9\u05dc\u05d5\u05dd \U0001F600"},
+      // Control characters below 32 show as "?".
+      {String("6\0", 2), "6?"},
+      {"a\x1b" "b", "a?b"},
+      {"\x7f\u0085", "<U+007F><U+0085>"},
+      {"5\u00a0", "5<U+00A0>"},
+      {"ab\u00adc", "ab<U+00AD>c"},
+      {"\ufeff" "1", "<U+FEFF>1"},
+      {"1\u200b" "2", "1<U+200B>2"},
+      {"\u200e\u200f\u061c", "<U+200E><U+200F><U+061C>"},
+      {"\u202e" "321", "<U+202E>321"},
+      {"\u2066\u2069\u202a", "<U+2066><U+2069><U+202A>"},
+      {"\u2003\u2028\u2029\u202f\u205f\u3000", "<U+2003><U+2028><U+2029><U+202F><U+205F><U+3000>"},
+      {"\u2060\U000E0041", "<U+2060><U+E0041>"},
+      // Bytes that are no part of well-formed UTF-8: stray, cut short, overlong, a surrogate.
+      {"caf\xe9", "caf<0xE9>"},
+      {"\xe2\x80", "<0xE2><0x80>"},
+      {"\xc0\xaf", "<0xC0><0xAF>"},
+      {"\xed\xa0\x80", "<0xED><0xA0><0x80>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(framework::ShowInvisibleCharacters(c.text), c.shown) << c.shown;
+  }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/free_standing_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/utf16_file.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ std::vector<String> ReportLines(const String& report) {
     lines.push_back(report.substr(begin, end - begin));
   }
   return lines;
+}
+
+String Repeated(const String& text, std::size_t times) {
+  String repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
 }
 
 // A data file of `cases` lines, codes 1 and 2 alternating, X and Y both the line number.
@@ -285,9 +292,49 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{.name = "LongTextShownShortened",
                  .file = "1\t2\t3\n1\t5\t" + String(100, 'x') + "\n2\t7\t8\n",
                  .messages = {"Line 2: \"" + String(40, 'x') + "...\" is not a number." + kCaseForm}},
+        // A character that cannot be seen, or that would turn the message around, is written out.
+        LoadCase{.name = "ByteOrderMarkInside",
+                 .file = "1\t1\t1\n\xEF\xBB\xBF" "2\t2\t2\n1\t3\t3\n",
+                 .messages = {"Line 2: \"<U+FEFF>2\" is not a number." + kCaseForm}},
+        LoadCase{.name = "NoBreakSpace",
+                 .file = "1\t2\t3\n1\t5\u00A0\t6\n2\t7\t8\n",
+                 .messages = {"Line 2: \"5<U+00A0>\" is not a number." + kCaseForm}},
+        LoadCase{.name = "ZeroWidthSpace",
+                 .file = "1\t2\u200B\t3\n1\t5\t6\n2\t7\t8\n",
+                 .messages = {"Line 1: \"2<U+200B>\" is not a number." + kCaseForm}},
+        LoadCase{.name = "RightToLeftOverride",
+                 .file = "1\t2\t3\n\u202E" "1\t5\t6\n2\t7\t8\n",
+                 .messages = {"Line 2: \"<U+202E>1\" is not a number." + kCaseForm}},
+        // A long text is shortened by characters, before they are written out.
+        LoadCase{.name = "LongTextShortenedByCharacters",
+                 .file = "1\t2\t3\n1\t5\t" + Repeated("\u00E9", 39) + "\u00A0zz\n2\t7\t8\n",
+                 .messages = {"Line 2: \"" + Repeated("\u00E9", 39) + "<U+00A0>...\" is not a number." + kCaseForm}},
         LoadCase{.name = "OverLongLine",
                  .file = "1\t2\t3\n1\t5\t6" + String(70000, ' ') + "\n2\t7\t8\n",
-                 .messages = {"Line 2 is longer than 65536 characters, too long to be a case." + kCaseForm}},
+                 .messages = {"Line 2 is longer than 65536 bytes, too long to be a case." + kCaseForm}},
+        // The limit counts bytes: 40000 characters of two bytes each are beyond it.
+        LoadCase{.name = "OverLongLineOfTwoByteCharacters",
+                 .file = "1\t2\t" + Repeated("\u00e9", 40000) + "\n1\t5\t6\n2\t7\t8\n",
+                 .messages = {"Line 1 is longer than 65536 bytes, too long to be a case." + kCaseForm}},
+        // Reading stops after a million lines, blank ones included, and refuses the file.
+        LoadCase{.name = "AFloodOfBlankLines",
+                 .file = String(1'000'001, '\n'),
+                 .messages = {"The file \"data.txt\" has more than 1000000 lines, counting blank ones: far too many "
+                              "for a data file of at most 9999 cases."}},
+        LoadCase{.name = "AMillionLines",
+                 .file = String(999'997, '\n') + "1\t1\t1\n2\t2\t2\n1\t3\t3\n",
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 1, 1}, {2, 2, 2}, {1, 3, 3}}},
+        // The line after the 9999th case is checked as a case before the count refuses the file.
+        LoadCase{.name = "NotANumberAfterTheMostCases",
+                 .file = NumberedCases(9999) + "x\ty\tz\n",
+                 .messages = {"Line 10000: \"x\" is not a number." + kCaseForm}},
+        LoadCase{.name = "TwoFieldsAfterTheMostCasesAndABlankLine",
+                 .file = NumberedCases(9999) + "\n1\t2\n",
+                 .messages = {"Line 10001: \"1\t2\" does not hold three fields." + kCaseForm}},
         // A line end at the end of the file adds no case, whatever the line ends.
         LoadCase{.name = "CrLineEnds",
                  .file = "1\t1\t1\r2\t2\t2\r1\t3\t3\r",
@@ -302,7 +349,30 @@ INSTANTIATE_TEST_SUITE_P(
                  .cases = 3,
                  .groups = 2,
                  .groupSizes = {0, 2, 1},
-                 .rows = {{1, 1, 1}, {2, 2, 2}, {1, 3, 3}}}),
+                 .rows = {{1, 1, 1}, {2, 2, 2}, {1, 3, 3}}},
+        // A spreadsheet's "Unicode text" is UTF-16, in either byte order, and loads like UTF-8.
+        LoadCase{.name = "Utf16LittleEndian",
+                 .file = testsupport::Utf16File(u"1\t1\t1\r\n2\t2.5\t2\r\n\r\n1\t3\t3\r\n", false),
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 1, 1}, {2, 2.5, 2}, {1, 3, 3}}},
+        LoadCase{.name = "Utf16BigEndian",
+                 .file = testsupport::Utf16File(u"1\t1\t1\r2\t2.5\t2\r1\t3\t3", true),
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 1, 1}, {2, 2.5, 2}, {1, 3, 3}}},
+        LoadCase{.name = "Utf16WithALineThatIsNotACase",
+                 .file = testsupport::Utf16File(u"1\t1\t1\n2\t\u00e9\u00A0\t2\n", false),
+                 .messages = {"Line 2: \"\u00e9<U+00A0>\" is not a number." + kCaseForm}},
+        // Another program's own file, such as a spreadsheet's, has NULs from its first line on.
+        LoadCase{.name = "NulBytesInTheFirstLine",
+                 .file = String("PK\x03\x04\x14\x00\x06\x00\x08\x00\n1\t2\t3\n", 16),
+                 .messages = {"The file \"data.txt\" is not a plain-text file. Save the data as tab-delimited "
+                              "text, one case to a line, and load that file."}}),
     [](const auto& info) { return String(info.param.name); });
 
 TEST_F(LoaderTest, WarnsOfEachGroupWhoseScoresSumToZeroOrLess) {
@@ -342,6 +412,35 @@ TEST_F(LoaderTest, RefusesOneCaseTooManyWithoutStoringIt) {
 TEST_F(LoaderTest, StopsReadingOnceThereAreTooManyCases) {
   Load(NumberedCases(10000) + "not a case\n" + String(1 << 20, '1'));
   EXPECT_EQ(dialogs.messages, std::vector<String>{kCaseCountMessage});
+  ExpectNothingLoaded();
+}
+
+// The same cases saved as UTF-16, in either byte order, list as they do from UTF-8.
+TEST_F(LoaderTest, AUtf16FileListsLikeTheSameFileInUtf8) {
+  const auto listingAfterTheDate = [this](const String& file) {
+    window.outFld.SetText("");
+    Load(file);
+    const String report = window.outFld.Text();
+    return report.substr(report.find('\r') + 1);
+  };
+  const String utf8 = listingAfterTheDate("1\t99\t100\r\n1\t100.5\t102\r\n2\t95\t106\r\n");
+  ASSERT_EQ(ReportLines(utf8).size(), 5u);
+  for (const bool bigEndian : {false, true}) {
+    EXPECT_EQ(listingAfterTheDate(testsupport::Utf16File(u"1\t99\t100\r\n1\t100.5\t102\r\n2\t95\t106\r\n", bigEndian)),
+              utf8);
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A file far larger than any data file is refused before it is read. (The file is sparse:
+// it takes no room on the disk.)
+TEST_F(LoaderTest, RefusesAFileLargerThan64MegabytesBeforeReadingIt) {
+  const String path = dir.Write("large.txt", "1\t1\t1\n2\t2\t2\n1\t3\t3\n");
+  std::filesystem::resize_file(path, 64 * 1024 * 1024 + 1);
+  dialogs.WillOpen(path);
+  LoadBtn_Action(window);
+  EXPECT_EQ(dialogs.messages, std::vector<String>{"The file \"large.txt\" is larger than 64 MB: far too large for "
+                                                  "a data file of at most 9999 cases."});
   ExpectNothingLoaded();
 }
 
@@ -388,6 +487,9 @@ TEST_F(LoaderTest, TwoLoadsAppendTwoBlocks) {
 TEST_F(LoaderTest, RefusesWhatIsNotARegularFile) {
   const std::filesystem::path folder = dir.Path() / "cases";
   std::filesystem::create_directory(folder);
+  // A name that would turn the message around is written out.
+  const std::filesystem::path reversingFolder = dir.Path() / "\u202Etxt.sesac";
+  std::filesystem::create_directory(reversingFolder);
   const std::filesystem::path pipe = dir.Path() / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const struct {
@@ -395,6 +497,7 @@ TEST_F(LoaderTest, RefusesWhatIsNotARegularFile) {
     String message;
   } cases[] = {
       {folder, "The file \"cases\" cannot be read as a data file: it is a folder."},
+      {reversingFolder, "The file \"<U+202E>txt.sesac\" cannot be read as a data file: it is a folder."},
       {pipe, "The file \"pipe\" cannot be read as a data file: it is a named pipe."},
       {"/dev/zero", "The file \"zero\" cannot be read as a data file: it is a device."},
   };
