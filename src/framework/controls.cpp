@@ -687,6 +687,7 @@ std::unique_ptr<StyledTextPrinter> TextArea::styledTextPrinter(Graphics& g, Inte
 void TextArea::SetProperty(const String& key, const PropertyValue& value) {
   if (key == "Value") SetText(std::get<String>(value));
   else if (key == "ReadOnly") readOnly_ = std::get<bool>(value);
+  else if (key == "HideSelection") hideSelection_ = std::get<bool>(value);
   else if (key == "HasBorder") hasBorder_ = std::get<bool>(value);
   else if (key == "HasHorizontalScrollbar") horizontalScrollbar_ = std::get<bool>(value);
   else if (key == "HasVerticalScrollbar") verticalScrollbar_ = std::get<bool>(value);
@@ -721,6 +722,27 @@ void TextArea::UpdateWidget() {
   option.setAlignment(HorizontalAlignment(textAlignment_));
   editor.document()->setDefaultTextOption(option);
   ApplyAppearance(editor);
+  ApplyHideSelection(editor);
+}
+
+// The editor paints the selection in the Highlight colours of the Active group while it
+// has the focus, and of the Inactive group while it does not (in an inactive window too).
+// Inactive colours that are the text's own make the selection invisible there.
+void TextArea::ApplyHideSelection(QTextEdit& editor) {
+  if (!hideSelection_ && !selectionHidden_) return;
+  QPalette palette = editor.palette();
+  const auto use = [&](QPalette::ColorRole role, QPalette::ColorGroup from, QPalette::ColorRole fromRole) {
+    palette.setBrush(QPalette::Inactive, role, palette.brush(from, fromRole));
+  };
+  if (hideSelection_) {
+    use(QPalette::Highlight, QPalette::Inactive, QPalette::Base);
+    use(QPalette::HighlightedText, QPalette::Inactive, QPalette::Text);
+  } else {
+    use(QPalette::Highlight, QPalette::Active, QPalette::Highlight);
+    use(QPalette::HighlightedText, QPalette::Active, QPalette::HighlightedText);
+  }
+  selectionHidden_ = hideSelection_;
+  editor.setPalette(palette);
 }
 
 }  // namespace framework

@@ -297,6 +297,8 @@ class BevelButton : public RectControl {
 
 // A multi-line text area with styled text. Its Text is the whole text; line ends in the
 // text area are CR, so text that the user has edited comes back with CR between lines.
+// With HideSelection (on unless a record sets it off) the selection is not shown while
+// the area does not have the focus; it is kept, and shows again with the focus.
 class TextArea : public RectControl {
  public:
   static constexpr const char* kClassName = "TextArea";
@@ -340,12 +342,16 @@ class TextArea : public RectControl {
   const String& CurrentText() const;
   // Scrolls the line that holds `position` to the top of the view, and to its left edge.
   void ShowFromTop(int position);
+  // Shows the selection, or hides it while the area does not have the focus.
+  void ApplyHideSelection(QTextEdit& editor);
 
   mutable String text_;
   mutable bool textStale_ = false;
   // Where the program's current run of appends began, in the styled text; -1 when none.
   int appendRunStart_ = -1;
   bool readOnly_ = false;
+  bool hideSelection_ = true;
+  bool selectionHidden_ = false;  // the widget's palette hides the selection now
   bool hasBorder_ = true;
   bool horizontalScrollbar_ = false;
   bool verticalScrollbar_ = true;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -473,6 +474,57 @@ TEST(TextAreaTest, AnAppendOntoAnOpenLineShowsTheLineItStartsIn) {
     }
   }
 }
+
+// Whether the area's view shows selected text: a pixel in the selection's colour.
+bool ShowsASelection(TextArea& area) {
+  auto& editor = static_cast<QTextEdit&>(area.Widget());
+  const QImage view = editor.viewport()->grab().toImage();
+  const QRgb selection = editor.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  for (int y = 0; y < view.height(); ++y) {
+    for (int x = 0; x < view.width(); ++x) {
+      if (view.pixel(x, y) == selection) return true;
+    }
+  }
+  return false;
+}
+
+struct SelectionCase {
+  const char* name;
+  bool hideSelection;
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
+class TextAreaSelectionTest : public windowtest::WindowTest, public testing::WithParamInterface<SelectionCase> {};
+
+// The selection shows while the area has the focus; without it, only when the area does
+// not hide its selection. The selection itself stays.
+TEST_P(TextAreaSelectionTest, ShowsTheSelectionWithTheFocus) {
+  ChoiceWnd& window = ImplicitWindow<ChoiceWnd>();
+  window.AddControl("Report", std::make_unique<TextArea>());
+  auto& area = window.ControlAs<TextArea>("Report");
+  SetProperties(area, EncodeRecord<TextArea>({{"Top", 40}, {"Width", 250}, {"Height", 100},
+                                              {"HideSelection", GetParam().hideSelection},
+                                              {"Value", "Number of cases:  9\rNumber of groups: 2\r"}}));
+  window.Show();
+  ProcessEvents();
+  area.SetSelStart(0);
+  area.SetSelLength(15);
+
+  for (const bool focused : {true, false, true}) {
+    QWidget& focus = focused ? area.Widget() : window.Raw().Widget();
+    focus.setFocus();
+    ProcessEvents();
+    ASSERT_TRUE(focus.hasFocus());
+    EXPECT_EQ(ShowsASelection(area), focused || !GetParam().hideSelection) << (focused ? "focused" : "not focused");
+    EXPECT_EQ(area.SelLength(), 15);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, TextAreaSelectionTest,
+                         testing::Values(SelectionCase{"HidingItsSelection", true},
+                                         SelectionCase{"ShowingItsSelection", false}),
+                         [](const testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 bool IsBold(QTextDocument& document, int position) {
   QTextCursor cursor(&document);
