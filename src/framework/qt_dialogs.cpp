@@ -13,6 +13,7 @@
 
 #include "framework/exceptions.h"
 #include "framework/file_type.h"
+#include "framework/light_palette.h"
 #include "framework/printing.h"
 #include "framework/qt_convert.h"
 
@@ -69,15 +70,24 @@ QString FilterName(const FileType& type) {
   return name + QStringLiteral(" files");
 }
 
+// A message box shows its text as written, never as markup (a file's "<b>5</b>" or
+// "&lt;5" stays as it is), in the windows' light colours.
+void Prepare(QMessageBox& box) {
+  box.setTextFormat(Qt::PlainText);
+  box.setPalette(LightPalette());
+}
+
 }  // namespace
 
 void QtDialogs::ShowMessage(const String& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), ToQt(text), QMessageBox::Ok);
+  Prepare(box);
   box.exec();
 }
 
 Integer QtDialogs::AskQuestion(const String& text, Integer buttons, const String& title) {
   QMessageBox box(IconOf(buttons / 16 * 16), ToQt(title), ToQt(text), ButtonsOf(buttons % 16));
+  Prepare(box);
   return AnswerCode(box.exec());
 }
 

@@ -6,7 +6,8 @@ namespace framework {
 
 class FileType;
 
-// The dialogs the user sees: Qt's message boxes, file dialog and print dialog.
+// The dialogs the user sees: Qt's message boxes, file dialog and print dialog. A message
+// box shows its text as plain text, never as markup, in the windows' light colours.
 class QtDialogs : public DialogProvider {
  public:
   void ShowMessage(const String& text) override;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -21,6 +22,7 @@
 #include "framework/exceptions.h"
 #include "framework/file_type.h"
 #include "framework/printing.h"
+#include "support/colours.h"
 #include "support/temp_dir.h"
 #include "window_test_support.h"
 
@@ -98,6 +100,70 @@ TEST(QtMessage, ShowsTheTextUntilOk) {
   QtDialogs().ShowMessage("Nothing to print.");
   EXPECT_EQ(shown, "Nothing to print.");
 }
+
+// How the program shows a text in a message box: as a message, or as a question.
+struct BoxCase {
+  const char* what;
+  std::function<void(QtDialogs&, const std::string&)> show;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.what; }
+
+// The text that a message box shows, its format, and the colours of its text and buttons.
+struct ShownBox {
+  Qt::TextFormat format = Qt::AutoText;
+  QString text;
+  std::vector<std::pair<std::string, testsupport::TextColours>> colours;
+};
+
+ShownBox Show(const BoxCase& c, const std::string& text) {
+  ShownBox shown;
+  WhenDialogOpens<QMessageBox>([&](QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    shown.format = label->textFormat();
+    shown.text = label->text();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      shown.colours.emplace_back("text", testsupport::ColoursOf(*label, group));
+      for (const QAbstractButton* button : box.buttons()) {
+        shown.colours.emplace_back(button->text().toStdString(), testsupport::ColoursOf(*button, group));
+      }
+    }
+    box.buttons().first()->click();
+  });
+  QtDialogs dialogs;
+  c.show(dialogs, text);
+  return shown;
+}
+
+class QtMessageBox : public testing::TestWithParam<BoxCase> {};
+
+// Text from a data file that looks like markup shows as written.
+TEST_P(QtMessageBox, ShowsItsTextAsWrittenNotAsMarkup) {
+  const std::string text = "Line 2: \"<b>5</b>\" is not a number. Line 3: \"&lt;5\" is not a number.";
+  ASSERT_TRUE(Qt::mightBeRichText(QString::fromStdString(text)));
+  const ShownBox shown = Show(GetParam(), text);
+  EXPECT_EQ(shown.format, Qt::PlainText);
+  EXPECT_EQ(shown.text.toStdString(), text);
+}
+
+// The box keeps the windows' light look under a dark desktop theme.
+TEST_P(QtMessageBox, ItsTextAndButtonsContrastWithTheirGroundUnderADarkTheme) {
+  testsupport::DarkTheme dark;
+  const ShownBox shown = Show(GetParam(), "Number of cases must be 3-9999");
+  ASSERT_FALSE(shown.colours.empty());
+  for (const auto& [what, colours] : shown.colours) {
+    EXPECT_GE(testsupport::ContrastRatio(colours.text, colours.ground), 4.5)
+        << what << ": " << colours.text.name().toStdString() << " on " << colours.ground.name().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, QtMessageBox,
+    testing::Values(BoxCase{"Message", [](QtDialogs& dialogs, const std::string& text) { dialogs.ShowMessage(text); }},
+                    BoxCase{"Question",
+                            [](QtDialogs& dialogs, const std::string& text) { dialogs.AskQuestion(text, 36, ""); }}),
+    [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.what); });
 
 // The registered file type of the open dialog, as start-up registers it.
 class TextFileType : public testing::Test {
