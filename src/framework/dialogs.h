@@ -35,7 +35,8 @@ void MsgBox(const String& text);
 Integer MsgBox(const String& text, Integer buttons, const String& title);
 // The system beep.
 void Beep();
-// The open dialog limited to the files of the named file type; none when cancelled.
+// The open dialog limited to the files of the named file type; none when cancelled. It
+// opens in the folder of the file last chosen in this run, the first time in the home folder.
 std::optional<FolderItem> GetOpenFolderItem(const String& fileTypeName);
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #include "framework/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -107,8 +108,13 @@ std::optional<FolderItem> QtDialogs::ChooseFileToOpen(const String& fileTypeName
   dialog.setNameFilter(FilterName(*type) + QStringLiteral(" (*)"));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setProxyModel(new FileTypeFilter(*type));
+  // The folder of the file last chosen in this run, while it is there; else the home folder.
+  const bool lastFolderThere = !lastOpenFolder_.isEmpty() && QFileInfo(lastOpenFolder_).isDir();
+  dialog.setDirectory(lastFolderThere ? lastOpenFolder_ : QDir::homePath());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FolderItem(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
+  const QString chosen = dialog.selectedFiles().first();
+  lastOpenFolder_ = QFileInfo(chosen).absolutePath();
+  return FolderItem(QFile::encodeName(chosen).toStdString());
 }
 
 std::unique_ptr<Graphics> QtDialogs::ChoosePrinter() {

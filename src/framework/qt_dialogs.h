@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "framework/dialogs.h"
 
 namespace framework {
@@ -19,9 +21,14 @@ class QtDialogs : public DialogProvider {
   void Beep() override;
   // Shows the files of the registered file type of that name, and the folders to move
   // through, under a filter named after the type ("Text files" for "text"); throws
-  // NilObjectException when no such type is registered.
+  // NilObjectException when no such type is registered. The dialog opens in the folder
+  // of the file last chosen through this object (the run's dialogs are one object), or,
+  // the first time or when that folder is gone, in the user's home folder.
   std::optional<FolderItem> ChooseFileToOpen(const String& fileTypeName) override;
   std::unique_ptr<Graphics> ChoosePrinter() override;
+
+ private:
+  QString lastOpenFolder_;
 };
 
 // Whether the open dialog shows the file at `path` for the file type: its extension is

@@ -1,5 +1,6 @@
 #include "framework/qt_dialogs.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,13 +213,19 @@ TEST(FileMatchesType, TypeWithExtensionsShowsThoseFiles) {
   EXPECT_FALSE(framework::FileMatchesType(data, dir.Write("a.txt", "1\n")));
 }
 
+// Types the path of a file into the open dialog's file name box and presses Open, as a
+// user does. (Selecting the file through the dialog leaves the box alone while it has
+// the focus, which it may have by then.)
+void ChooseFile(QFileDialog& dialog, const std::string& path) {
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setText(QString::fromStdString(path));
+  static_cast<QDialog&>(dialog).accept();  // QFileDialog hides accept(), as a user's OK reaches it
+}
+
 TEST_F(TextFileType, OpenDialogGivesTheChosenFile) {
   const std::string path = dir.Write("cases.txt", "1\t99\t100\n");
-  WhenDialogOpens<QFileDialog>([&](QFileDialog& dialog) {
-    dialog.setDirectory(QString::fromStdString(dir.Path().string()));
-    dialog.selectFile("cases.txt");
-    static_cast<QDialog&>(dialog).accept();  // QFileDialog hides accept(), as a user's OK reaches it
-  });
+  WhenDialogOpens<QFileDialog>([&](QFileDialog& dialog) { ChooseFile(dialog, path); });
   const std::optional<framework::FolderItem> chosen = QtDialogs().ChooseFileToOpen("text");
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->NativePath(), path);
@@ -255,6 +264,41 @@ TEST_F(TextFileType, OpenDialogNamesItsFilterAfterTheTypeAndListsTheTypesFilesBy
 
   EXPECT_EQ(filterNames, std::vector<std::string>{"Text files"});
   EXPECT_EQ(listed, std::vector<std::string>{"cases"});
+}
+
+// The open dialog starts in the home folder, then in the folder of the file chosen last
+// (a cancelled dialog chooses none), and in the home folder again once that folder is gone.
+TEST_F(TextFileType, OpenDialogStartsAtHomeThenWhereTheLastChosenFileIs) {
+  const std::filesystem::path folder = dir.Path() / "data";
+  std::filesystem::create_directories(folder);
+  const std::string first = (folder / "first.txt").string();
+  dir.Write("data/first.txt", "1\t99\t100\n");
+  std::vector<QString> startedIn;
+  const auto choose = [&](const std::string& path) {
+    WhenDialogOpens<QFileDialog>([&startedIn, path](QFileDialog& dialog) {
+      startedIn.push_back(dialog.directory().absolutePath());
+      if (path.empty()) {
+        dialog.reject();
+        return;
+      }
+      ChooseFile(dialog, path);
+    });
+  };
+  QtDialogs dialogs;
+
+  choose(first);
+  ASSERT_TRUE(dialogs.ChooseFileToOpen("text").has_value());
+  choose("");
+  EXPECT_FALSE(dialogs.ChooseFileToOpen("text").has_value());
+  choose("");
+  dialogs.ChooseFileToOpen("text");
+  std::filesystem::remove_all(folder);
+  choose("");
+  dialogs.ChooseFileToOpen("text");
+
+  const QString home = QDir::homePath();
+  const QString data = QString::fromStdString(folder.string());
+  EXPECT_EQ(startedIn, (std::vector<QString>{home, data, data, home}));
 }
 
 TEST_F(TextFileType, CancelledOpenDialogGivesNoFile) {
