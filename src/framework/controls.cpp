@@ -23,6 +23,7 @@
 #include <QtMath>
 
 #include "framework/exceptions.h"
+#include "framework/light_look.h"
 #include "framework/printing.h"
 #include "framework/qt_convert.h"
 #include "framework/unhandled_exception.h"
@@ -305,6 +306,7 @@ void RectControl::PlaceOn(Window& window, const String& name) {
 QWidget& RectControl::Widget() {
   if (!widget_) {
     widget_ = MakeWidget();
+    UseLightStyle(*widget_);
     ApplyCommon();
     UpdateWidget();
   }

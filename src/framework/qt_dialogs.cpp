@@ -14,7 +14,7 @@
 
 #include "framework/exceptions.h"
 #include "framework/file_type.h"
-#include "framework/light_palette.h"
+#include "framework/light_look.h"
 #include "framework/printing.h"
 #include "framework/qt_convert.h"
 
@@ -75,7 +75,7 @@ QString FilterName(const FileType& type) {
 // "&lt;5" stays as it is), in the windows' light colours.
 void Prepare(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);
-  box.setPalette(LightPalette());
+  UseLightLook(box);
 }
 
 }  // namespace

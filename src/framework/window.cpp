@@ -11,7 +11,7 @@
 #include <QResizeEvent>
 
 #include "framework/application.h"
-#include "framework/light_palette.h"
+#include "framework/light_look.h"
 #include "framework/menu.h"
 #include "framework/qt_convert.h"
 #include "framework/unhandled_exception.h"
@@ -150,12 +150,12 @@ bool WindowClass::Implements(const String& eventName) const {
 // Window
 
 Window::Window(const WindowClass& windowClass) : class_(windowClass), frame_(std::make_unique<WindowFrame>(*this)) {
-  // The window and everything in it keep their light look under a dark desktop theme:
-  // the controls take the colours their records do not give from the window.
-  frame_->setPalette(LightPalette());
   content_ = new ContentArea(*this);
   frame_->setCentralWidget(content_);
   BuildMenuBar();
+  // The window and everything in it keep their light look under a dark desktop theme:
+  // the controls take the colours their records do not give from the window.
+  UseLightLook(*frame_);
   ApplyWindowFlags();
   ApplySize();
 }
@@ -412,7 +412,7 @@ void Window::BuildMenuBar() {
     if (top.Value().empty() || !top.Visible()) continue;
     QMenu* menu = bar->addMenu(MenuText(top.Value()));
     // A menu opens as a window of its own, which takes no colours from this one.
-    menu->setPalette(LightPalette());
+    UseLightLook(*menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this] {
       BringToFront(*this);
       UpdateMenus();

@@ -524,7 +524,9 @@ TEST_P(TextAreaSelectionTest, ShowsTheSelectionWithTheFocus) {
 INSTANTIATE_TEST_SUITE_P(Areas, TextAreaSelectionTest,
                          testing::Values(SelectionCase{"HidingItsSelection", true},
                                          SelectionCase{"ShowingItsSelection", false}),
-                         [](const testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SelectionCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 bool IsBold(QTextDocument& document, int position) {
   QTextCursor cursor(&document);

@@ -126,11 +126,15 @@ ShownBox Show(const BoxCase& c, const std::string& text) {
     ASSERT_NE(label, nullptr);
     shown.format = label->textFormat();
     shown.text = label->text();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-      shown.colours.emplace_back("text", testsupport::ColoursOf(*label, group));
-      for (const QAbstractButton* button : box.buttons()) {
-        shown.colours.emplace_back(button->text().toStdString(), testsupport::ColoursOf(*button, group));
+    std::vector<std::pair<std::string, QWidget*>> parts = {{"text", box.findChild<QLabel*>("qt_msgbox_label")}};
+    for (QAbstractButton* button : box.buttons()) parts.emplace_back(button->text().toStdString(), button);
+    for (const auto& [what, widget] : parts) {
+      for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        shown.colours.emplace_back(what, testsupport::ColoursOf(*widget, group));
       }
+      // As the box's style really paints the ground.
+      const QColor text = testsupport::ColoursOf(*widget, QPalette::Active).text;
+      shown.colours.emplace_back(what + " as drawn", testsupport::TextColours{text, testsupport::DrawnGround(*widget)});
     }
     box.buttons().first()->click();
   });
@@ -150,14 +154,18 @@ TEST_P(QtMessageBox, ShowsItsTextAsWrittenNotAsMarkup) {
   EXPECT_EQ(shown.text.toStdString(), text);
 }
 
-// The box keeps the windows' light look under a dark desktop theme.
+// The box keeps the windows' light look under a dark desktop theme: a dark palette, and
+// a dark style that paints in colours of its own.
 TEST_P(QtMessageBox, ItsTextAndButtonsContrastWithTheirGroundUnderADarkTheme) {
-  testsupport::DarkTheme dark;
-  const ShownBox shown = Show(GetParam(), "Number of cases must be 3-9999");
-  ASSERT_FALSE(shown.colours.empty());
-  for (const auto& [what, colours] : shown.colours) {
-    EXPECT_GE(testsupport::ContrastRatio(colours.text, colours.ground), 4.5)
-        << what << ": " << colours.text.name().toStdString() << " on " << colours.ground.name().toStdString();
+  for (const char* style : {static_cast<const char*>(nullptr), "Adwaita-Dark"}) {
+    SCOPED_TRACE(style == nullptr ? "dark palette" : style);
+    testsupport::DarkTheme dark(style);
+    const ShownBox shown = Show(GetParam(), "Number of cases must be 3-9999");
+    ASSERT_FALSE(shown.colours.empty());
+    for (const auto& [what, colours] : shown.colours) {
+      EXPECT_GE(testsupport::ContrastRatio(colours.text, colours.ground), 4.5)
+          << what << ": " << colours.text.name().toStdString() << " on " << colours.ground.name().toStdString();
+    }
   }
 }
 

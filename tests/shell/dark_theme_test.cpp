@@ -38,15 +38,15 @@ void PrintTo(const ThemeCase& c, std::ostream* os) { *os << c.name; }
 class DarkThemeTest : public testsupport::ProgramWindowTest, public testing::WithParamInterface<ThemeCase> {};
 
 // Every widget that draws text in the window: its controls, its menu bar and its menus.
-std::vector<std::pair<std::string, const QWidget*>> TextWidgets(const framework::Window& window) {
-  std::vector<std::pair<std::string, const QWidget*>> widgets;
+std::vector<std::pair<std::string, QWidget*>> TextWidgets(const framework::Window& window) {
+  std::vector<std::pair<std::string, QWidget*>> widgets;
   for (framework::Control* control : window.Controls()) {
     auto* visual = dynamic_cast<framework::RectControl*>(control);
     if (visual != nullptr && dynamic_cast<framework::Canvas*>(control) == nullptr) {
       widgets.emplace_back(control->Name(), &visual->Widget());
     }
   }
-  const QMenuBar* bar = window.QtWindow().menuBar();
+  QMenuBar* bar = window.QtWindow().menuBar();
   widgets.emplace_back("menu bar", bar);
   for (const QAction* action : bar->actions()) {
     if (action->menu() != nullptr) widgets.emplace_back("menu " + action->text().toStdString(), action->menu());
@@ -72,6 +72,12 @@ TEST_P(DarkThemeTest, TheTextOfEveryControlContrastsWithItsGround) {
             << window->ClassName() << " " << name << (group == QPalette::Active ? " (active)" : " (inactive)")
             << ": text " << colours.text.name().toStdString() << " on " << colours.ground.name().toStdString();
       }
+      // The style paints the ground in those colours, not in dark colours of its own.
+      const QColor text = ColoursOf(*widget, QPalette::Active).text;
+      const QColor drawn = testsupport::DrawnGround(*widget);
+      EXPECT_GE(ContrastRatio(text, drawn), kLeastContrast)
+          << window->ClassName() << " " << name << ": text " << text.name().toStdString() << " on a drawn "
+          << drawn.name().toStdString();
     }
   }
   // The designed grounds stay: the main and the About window white, the report white.

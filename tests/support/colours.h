@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColor>
+#include <QImage>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
@@ -109,7 +112,26 @@ inline TextColours ColoursOf(const QWidget& widget, QPalette::ColorGroup group) 
   while (!behind->autoFillBackground() && !behind->isWindow() && behind->parentWidget() != nullptr) {
     behind = behind->parentWidget();
   }
-  return {widget.palette().color(group, widget.foregroundRole()), behind->palette().color(group, behind->backgroundRole())};
+  return {widget.palette().color(group, widget.foregroundRole()),
+          behind->palette().color(group, behind->backgroundRole())};
+}
+
+// The ground that `widget` really draws its text on, as its style paints it (for a scroll
+// area, its viewport's): of all the pixels it draws, the one of median lightness, which
+// neither the thin strokes of text, frames and outlines nor a gradient's shades move far.
+inline QColor DrawnGround(QWidget& widget) {
+  QWidget* drawn = &widget;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget)) drawn = area->viewport();
+  const QImage image = drawn->grab().toImage();
+  std::vector<QColor> pixels;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) pixels.emplace_back(image.pixel(x, y));
+  }
+  if (pixels.empty()) return {};
+  const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
+  std::nth_element(pixels.begin(), middle, pixels.end(),
+                   [](const QColor& a, const QColor& b) { return a.lightness() < b.lightness(); });
+  return *middle;
 }
 
 }  // namespace testsupport

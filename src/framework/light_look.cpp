@@ -1,6 +1,11 @@
-#include "framework/light_palette.h"
+#include "framework/light_look.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
 
 namespace framework {
 
@@ -38,6 +43,22 @@ QPalette LightPalette() {
     set(QPalette::ToolTipText, black);
   }
   return palette;
+}
+
+void UseLightStyle(QWidget& widget) {
+  if (QApplication::style()->standardPalette().color(QPalette::Window).lightness() >= 128) return;
+  static QPointer<QStyle> fusion;
+  if (fusion.isNull()) {
+    fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    fusion->setParent(qApp);
+  }
+  widget.setStyle(fusion);
+  for (QWidget* inner : widget.findChildren<QWidget*>()) inner->setStyle(fusion);
+}
+
+void UseLightLook(QWidget& window) {
+  window.setPalette(LightPalette());
+  UseLightStyle(window);
 }
 
 }  // namespace framework
