@@ -1,9 +1,13 @@
 #include "framework/controls.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,11 +15,15 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QtMath>
 
 #include "framework/exceptions.h"
+#include "framework/light_look.h"
 #include "framework/printing.h"
 #include "framework/qt_convert.h"
 #include "framework/unhandled_exception.h"
@@ -48,8 +56,11 @@ class CanvasWidget : public QWidget {
   void leaveEvent(QEvent*) override { mouseExited(); }
 };
 
-// The widget of a radio button. A click switches it on, never off; the MouseDown event
-// runs before the press reaches the button.
+// The widget of a radio button. A click switches it on, never off. Whatever starts the
+// click, the MouseDown event runs before the click takes effect and may stop it: a mouse
+// press and a key press that presses the button (Space) raise it as they begin, and a
+// click that comes some other way (an accessibility action, say) raises it just before
+// the button would switch on. So no press switches the button on without MouseDown.
 class RadioWidget : public QRadioButton {
  public:
   std::function<bool(Integer, Integer)> mousePressed;  // true: the press goes no further
@@ -58,16 +69,58 @@ class RadioWidget : public QRadioButton {
 
  protected:
   void nextCheckState() override {
+    const bool raised = std::exchange(mouseDownRaised_, false);
+    if (!raised && RaiseMouseDown(rect().center())) return;
     if (!isChecked()) setChecked(true);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    const QPoint position = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && mousePressed(position.x(), position.y())) {
-      event->accept();
-      return;
+    mouseDownRaised_ = false;
+    if (event->button() == Qt::LeftButton) {
+      if (RaiseMouseDown(event->position().toPoint())) {
+        event->accept();
+        return;
+      }
+      mouseDownRaised_ = true;
     }
     QRadioButton::mousePressEvent(event);
+    ForgetEndedPress();
   }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QRadioButton::mouseReleaseEvent(event);
+    ForgetEndedPress();
+  }
+  // The keys that press a button are Qt's to choose (Space, and Select where there is
+  // one): a key press that leaves the button down has begun a press. A key press raises
+  // MouseDown as a mouse press does, at the button's centre.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool wasDown = isDown();
+    QRadioButton::keyPressEvent(event);
+    if (wasDown || !isDown()) return;
+    if (RaiseMouseDown(rect().center())) {
+      setDown(false);
+      mouseDownRaised_ = false;
+    } else {
+      mouseDownRaised_ = true;
+    }
+  }
+  void keyReleaseEvent(QKeyEvent* event) override {
+    QRadioButton::keyReleaseEvent(event);
+    ForgetEndedPress();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QRadioButton::focusOutEvent(event);
+    ForgetEndedPress();
+  }
+
+ private:
+  bool RaiseMouseDown(QPoint position) { return mousePressed(position.x(), position.y()); }
+  // A press that ended without a click (released off the button, or cancelled) has used
+  // up its MouseDown: the next click must raise its own.
+  void ForgetEndedPress() {
+    if (!isDown()) mouseDownRaised_ = false;
+  }
+
+  bool mouseDownRaised_ = false;  // by the press that holds the button down
 };
 
 // The font a record describes; "System" is the platform's own font. The size is in the
@@ -253,6 +306,7 @@ void RectControl::PlaceOn(Window& window, const String& name) {
 QWidget& RectControl::Widget() {
   if (!widget_) {
     widget_ = MakeWidget();
+    UseLightStyle(*widget_);
     ApplyCommon();
     UpdateWidget();
   }
@@ -530,6 +584,7 @@ void TextArea::SetText(const String& text) {
   if (ExistingWidget() != nullptr) Editor().setPlainText(WithQtLineEnds(text));
   text_ = text;
   textStale_ = false;
+  appendRunStart_ = -1;
 }
 
 void TextArea::AppendText(const String& text) {
@@ -548,16 +603,45 @@ void TextArea::AppendText(const String& text) {
     document.setUndoRedoEnabled(false);
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
+    const int start = end.position();
     end.insertText(shown, QTextCharFormat());
     document.setUndoRedoEnabled(undoRedoEnabled);
-    // As after SetText: the cursor at the start and the view at the top left.
-    editor.moveCursor(QTextCursor::Start);
-    editor.verticalScrollBar()->setValue(0);
-    editor.horizontalScrollBar()->setValue(0);
+    // The run of appends ends when control returns to the event loop; the editor, which
+    // goes with this text area, carries the call.
+    if (appendRunStart_ < 0) {
+      appendRunStart_ = start;
+      QMetaObject::invokeMethod(&editor, [this] { appendRunStart_ = -1; }, Qt::QueuedConnection);
+    }
+    ShowFromTop(appendRunStart_);
   }
   text_ += text;
   // The insert marked the text stale; the cache now holds it.
   textStale_ = false;
+}
+
+// The document layout gives the line's place as the append laid it out: only the new
+// text is laid out, and the scroll bars already know the text's new height.
+void TextArea::ShowFromTop(int position) {
+  QTextEdit& editor = Editor();
+  QTextDocument& document = *editor.document();
+  QTextCursor cursor(&document);
+  cursor.setPosition(position);
+  editor.setTextCursor(cursor);
+  const QTextBlock block = document.findBlock(position);
+  qreal top = document.documentLayout()->blockBoundingRect(block).top();
+  int row = 0;
+  if (const QTextLayout* lines = block.layout(); lines != nullptr && lines->lineCount() > 0) {
+    const QTextLine line = lines->lineForTextPosition(position - block.position());
+    if (line.isValid()) {
+      top += line.y() - lines->lineAt(0).y();
+      row = line.lineNumber();
+    }
+  }
+  // The text's first line keeps the margin above it, as when the text is set. The scroll
+  // bar stops at its end, where the last line of the text reaches the bottom of the view.
+  const bool firstLine = block == document.firstBlock() && row == 0;
+  editor.verticalScrollBar()->setValue(firstLine ? 0 : qFloor(top));
+  editor.horizontalScrollBar()->setValue(editor.horizontalScrollBar()->minimum());
 }
 
 Integer TextArea::SelStart() {
@@ -605,6 +689,7 @@ std::unique_ptr<StyledTextPrinter> TextArea::styledTextPrinter(Graphics& g, Inte
 void TextArea::SetProperty(const String& key, const PropertyValue& value) {
   if (key == "Value") SetText(std::get<String>(value));
   else if (key == "ReadOnly") readOnly_ = std::get<bool>(value);
+  else if (key == "HideSelection") hideSelection_ = std::get<bool>(value);
   else if (key == "HasBorder") hasBorder_ = std::get<bool>(value);
   else if (key == "HasHorizontalScrollbar") horizontalScrollbar_ = std::get<bool>(value);
   else if (key == "HasVerticalScrollbar") verticalScrollbar_ = std::get<bool>(value);
@@ -639,6 +724,27 @@ void TextArea::UpdateWidget() {
   option.setAlignment(HorizontalAlignment(textAlignment_));
   editor.document()->setDefaultTextOption(option);
   ApplyAppearance(editor);
+  ApplyHideSelection(editor);
+}
+
+// The editor paints the selection in the Highlight colours of the Active group while it
+// has the focus, and of the Inactive group while it does not (in an inactive window too).
+// Inactive colours that are the text's own make the selection invisible there.
+void TextArea::ApplyHideSelection(QTextEdit& editor) {
+  if (!hideSelection_ && !selectionHidden_) return;
+  QPalette palette = editor.palette();
+  const auto use = [&](QPalette::ColorRole role, QPalette::ColorGroup from, QPalette::ColorRole fromRole) {
+    palette.setBrush(QPalette::Inactive, role, palette.brush(from, fromRole));
+  };
+  if (hideSelection_) {
+    use(QPalette::Highlight, QPalette::Inactive, QPalette::Base);
+    use(QPalette::HighlightedText, QPalette::Inactive, QPalette::Text);
+  } else {
+    use(QPalette::Highlight, QPalette::Active, QPalette::Highlight);
+    use(QPalette::HighlightedText, QPalette::Active, QPalette::HighlightedText);
+  }
+  selectionHidden_ = hideSelection_;
+  editor.setPalette(palette);
 }
 
 }  // namespace framework

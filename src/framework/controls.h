@@ -236,7 +236,11 @@ class PushButton : public RectControl {
 // A radio button. A click switches it on and the other radio buttons with the same
 // parent off; the program may switch all of them off. Event: MouseDown, which runs when
 // the mouse is pressed on the button, before the click takes effect: when the handler
-// returns true, or switches the button off, the press does not switch it on.
+// returns true, or switches the button off, the press does not switch it on. A key that
+// presses the button (Space) raises MouseDown in the same way, with the button's centre
+// as the position, and so does any other click that would switch the button on: the
+// user never switches a button on without its MouseDown having run. The arrow keys only
+// move the focus.
 class RadioButton : public RectControl {
  public:
   static constexpr const char* kClassName = "RadioButton";
@@ -293,6 +297,8 @@ class BevelButton : public RectControl {
 
 // A multi-line text area with styled text. Its Text is the whole text; line ends in the
 // text area are CR, so text that the user has edited comes back with CR between lines.
+// With HideSelection (on unless a record sets it off) the selection is not shown while
+// the area does not have the focus; it is kept, and shows again with the focus.
 class TextArea : public RectControl {
  public:
   static constexpr const char* kClassName = "TextArea";
@@ -303,8 +309,11 @@ class TextArea : public RectControl {
   // styled text only after the user has edited it.
   String Text() const;
   void SetText(const String& text);
-  // Adds `text` at the end, as SetText(Text() + text) would, at the cost of `text` alone:
-  // what the user sees afterwards is as after SetText.
+  // Adds `text` at the end, as SetText(Text() + text) would, at the cost of `text` alone.
+  // The appends that the program makes before control returns to the event loop (one
+  // block of the report, made in several appends, say) form one run: after each, the
+  // view shows the run from its first line, at the top of the area (or as near as the end
+  // of the text allows) and scrolled to the left edge, and the cursor stands at its start.
   void AppendText(const String& text);
 
   // The selection, in characters from the start of the text.
@@ -331,10 +340,18 @@ class TextArea : public RectControl {
   QTextEdit& Editor();
   // The text, read back from the styled text once after the user has edited it.
   const String& CurrentText() const;
+  // Scrolls the line that holds `position` to the top of the view, and to its left edge.
+  void ShowFromTop(int position);
+  // Shows the selection, or hides it while the area does not have the focus.
+  void ApplyHideSelection(QTextEdit& editor);
 
   mutable String text_;
   mutable bool textStale_ = false;
+  // Where the program's current run of appends began, in the styled text; -1 when none.
+  int appendRunStart_ = -1;
   bool readOnly_ = false;
+  bool hideSelection_ = true;
+  bool selectionHidden_ = false;  // the widget's palette hides the selection now
   bool hasBorder_ = true;
   bool horizontalScrollbar_ = false;
   bool verticalScrollbar_ = true;

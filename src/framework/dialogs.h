@@ -28,13 +28,15 @@ class DialogProvider {
 // Installs the provider that the dialog functions use (not owned; nullptr removes it).
 void SetDialogProvider(DialogProvider* provider);
 
-// A modal message box with an OK button.
+// A modal message box with an OK button. The text shows as written: "<b>5</b>" is not bold.
 void MsgBox(const String& text);
 // A modal question box; the button set 36 offers Yes and No. Returns 6 for Yes, 7 for No.
+// Its text, too, shows as written.
 Integer MsgBox(const String& text, Integer buttons, const String& title);
 // The system beep.
 void Beep();
-// The open dialog limited to the files of the named file type; none when cancelled.
+// The open dialog limited to the files of the named file type; none when cancelled. It
+// opens in the folder of the file last chosen in this run, the first time in the home folder.
 std::optional<FolderItem> GetOpenFolderItem(const String& fileTypeName);
 
 }  // namespace framework

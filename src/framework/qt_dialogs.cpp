@@ -1,6 +1,7 @@
 #include "framework/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 
 #include "framework/exceptions.h"
 #include "framework/file_type.h"
+#include "framework/light_look.h"
 #include "framework/printing.h"
 #include "framework/qt_convert.h"
 
@@ -69,15 +71,24 @@ QString FilterName(const FileType& type) {
   return name + QStringLiteral(" files");
 }
 
+// A message box shows its text as written, never as markup (a file's "<b>5</b>" or
+// "&lt;5" stays as it is), in the windows' light colours.
+void Prepare(QMessageBox& box) {
+  box.setTextFormat(Qt::PlainText);
+  UseLightLook(box);
+}
+
 }  // namespace
 
 void QtDialogs::ShowMessage(const String& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), ToQt(text), QMessageBox::Ok);
+  Prepare(box);
   box.exec();
 }
 
 Integer QtDialogs::AskQuestion(const String& text, Integer buttons, const String& title) {
   QMessageBox box(IconOf(buttons / 16 * 16), ToQt(title), ToQt(text), ButtonsOf(buttons % 16));
+  Prepare(box);
   return AnswerCode(box.exec());
 }
 
@@ -97,8 +108,13 @@ std::optional<FolderItem> QtDialogs::ChooseFileToOpen(const String& fileTypeName
   dialog.setNameFilter(FilterName(*type) + QStringLiteral(" (*)"));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setProxyModel(new FileTypeFilter(*type));
+  // The folder of the file last chosen in this run, while it is there; else the home folder.
+  const bool lastFolderThere = !lastOpenFolder_.isEmpty() && QFileInfo(lastOpenFolder_).isDir();
+  dialog.setDirectory(lastFolderThere ? lastOpenFolder_ : QDir::homePath());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FolderItem(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
+  const QString chosen = dialog.selectedFiles().first();
+  lastOpenFolder_ = QFileInfo(chosen).absolutePath();
+  return FolderItem(QFile::encodeName(chosen).toStdString());
 }
 
 std::unique_ptr<Graphics> QtDialogs::ChoosePrinter() {

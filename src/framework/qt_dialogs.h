@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QString>
+
 #include "framework/dialogs.h"
 
 namespace framework {
 
 class FileType;
 
-// The dialogs the user sees: Qt's message boxes, file dialog and print dialog.
+// The dialogs the user sees: Qt's message boxes, file dialog and print dialog. A message
+// box shows its text as plain text, never as markup, in the windows' light colours.
 class QtDialogs : public DialogProvider {
  public:
   void ShowMessage(const String& text) override;
@@ -18,9 +21,14 @@ class QtDialogs : public DialogProvider {
   void Beep() override;
   // Shows the files of the registered file type of that name, and the folders to move
   // through, under a filter named after the type ("Text files" for "text"); throws
-  // NilObjectException when no such type is registered.
+  // NilObjectException when no such type is registered. The dialog opens in the folder
+  // of the file last chosen through this object (the run's dialogs are one object), or,
+  // the first time or when that folder is gone, in the user's home folder.
   std::optional<FolderItem> ChooseFileToOpen(const String& fileTypeName) override;
   std::unique_ptr<Graphics> ChoosePrinter() override;
+
+ private:
+  QString lastOpenFolder_;
 };
 
 // Whether the open dialog shows the file at `path` for the file type: its extension is

@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 
 #include "framework/application.h"
+#include "framework/light_look.h"
 #include "framework/menu.h"
 #include "framework/qt_convert.h"
 #include "framework/unhandled_exception.h"
@@ -152,6 +153,9 @@ Window::Window(const WindowClass& windowClass) : class_(windowClass), frame_(std
   content_ = new ContentArea(*this);
   frame_->setCentralWidget(content_);
   BuildMenuBar();
+  // The window and everything in it keep their light look under a dark desktop theme:
+  // the controls take the colours their records do not give from the window.
+  UseLightLook(*frame_);
   ApplyWindowFlags();
   ApplySize();
 }
@@ -407,6 +411,8 @@ void Window::BuildMenuBar() {
     MenuItem& top = menus.Item(i);
     if (top.Value().empty() || !top.Visible()) continue;
     QMenu* menu = bar->addMenu(MenuText(top.Value()));
+    // A menu opens as a window of its own, which takes no colours from this one.
+    UseLightLook(*menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this] {
       BringToFront(*this);
       UpdateMenus();

@@ -1,18 +1,28 @@
 #include "framework/controls.h"
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QMouseEvent>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QPushButton>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +40,7 @@ using windowtest::Click;
 using windowtest::ProcessEvents;
 using windowtest::RunEventLoopFor;
 using windowtest::RunEventLoopUntil;
+using windowtest::TypeKey;
 
 // A window with two radio buttons, as the main window has them.
 class ChoiceWnd : public Window {
@@ -67,6 +78,7 @@ class RadioPress {
  public:
   explicit RadioPress(OnPress does) : does_(does) {}
   bool MouseDown(RadioButton& button, Integer, Integer) {
+    ++calls;
     valueDuringHandler = button.Value();
     switch (does_) {
       case OnPress::Nothing:
@@ -82,31 +94,104 @@ class RadioPress {
     return false;
   }
   bool valueDuringHandler = true;
+  int calls = 0;
 
  private:
   OnPress does_;
 };
 
-class RadioButtonPressTest : public windowtest::WindowTest, public testing::WithParamInterface<PressCase> {};
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(RadioButtonPressTest, MouseDownRunsBeforeTheClickTakesEffect) {
+// A way in which the user switches a radio button on.
+struct PressWay {
+  const char* name;
+  std::function<void(QWidget&)> press;
+};
+
+void PrintTo(const PressWay& way, std::ostream* os) { *os << way.name; }
+
+const PressWay kPressWays[] = {
+    {"Mouse", [](QWidget& button) { Click(button, QPoint(5, 10)); }},
+    {"Space", [](QWidget& button) { TypeKey(button, Qt::Key_Space, " "); }},
+    {"Select", [](QWidget& button) { TypeKey(button, Qt::Key_Select, ""); }},
+    // As an accessibility action, or anything else that clicks the button, does.
+    {"Click", [](QWidget& button) { static_cast<QAbstractButton&>(button).click(); }},
+};
+
+class RadioButtonPressTest : public windowtest::WindowTest,
+                             public testing::WithParamInterface<std::tuple<PressCase, PressWay>> {};
+
+TEST_P(RadioButtonPressTest, MouseDownRunsOnceBeforeThePressTakesEffect) {
+  const auto& [pressCase, way] = GetParam();
   ChoiceWnd& window = ImplicitWindow<ChoiceWnd>();
-  RadioPress press(GetParam().handlerDoes);
+  window.Show();
+  RadioPress press(pressCase.handlerDoes);
   window.Raw().AddEventHandler("MouseDown", RuntimeCreateDelegate(&press, &RadioPress::MouseDown));
+  window.Raw().Widget().setFocus();
 
-  Click(window.Raw().Widget(), QPoint(5, 10));
+  way.press(window.Raw().Widget());
 
+  EXPECT_EQ(press.calls, 1);
   EXPECT_FALSE(press.valueDuringHandler);
-  EXPECT_EQ(window.Raw().Value(), GetParam().onAfterClick);
-  EXPECT_EQ(static_cast<QRadioButton&>(window.Raw().Widget()).isChecked(), GetParam().onAfterClick);
+  EXPECT_EQ(window.Raw().Value(), pressCase.onAfterClick);
+  EXPECT_EQ(static_cast<QRadioButton&>(window.Raw().Widget()).isChecked(), pressCase.onAfterClick);
+  EXPECT_FALSE(static_cast<QRadioButton&>(window.Raw().Widget()).isDown());
+  EXPECT_FALSE(window.Center().Value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, RadioButtonPressTest,
-                         testing::Values(PressCase{"HandlerLeavesIt", OnPress::Nothing, true},
-                                         PressCase{"HandlerSwitchesItOff", OnPress::SwitchOff, false},
-                                         PressCase{"HandlerReturnsTrue", OnPress::ReturnTrue, false},
-                                         PressCase{"HandlerFails", OnPress::Throw, false}),
-                         [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
+                         testing::Combine(testing::Values(PressCase{"HandlerLeavesIt", OnPress::Nothing, true},
+                                                          PressCase{"HandlerSwitchesItOff", OnPress::SwitchOff, false},
+                                                          PressCase{"HandlerReturnsTrue", OnPress::ReturnTrue, false},
+                                                          PressCase{"HandlerFails", OnPress::Throw, false}),
+                                          testing::ValuesIn(kPressWays)),
+                         [](const testing::TestParamInfo<std::tuple<PressCase, PressWay>>& info) {
+                           return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).name;
+                         });
+
+// A press released off the button clicks nothing and uses up its MouseDown: a click that
+// comes afterwards raises MouseDown anew.
+TEST_F(RadioButtonPressTest, APressReleasedOffTheButtonLeavesTheNextClickItsOwnMouseDown) {
+  ChoiceWnd& window = ImplicitWindow<ChoiceWnd>();
+  window.Show();
+  RadioPress press(OnPress::Nothing);
+  window.Raw().AddEventHandler("MouseDown", RuntimeCreateDelegate(&press, &RadioPress::MouseDown));
+  QWidget& button = window.Raw().Widget();
+
+  QMouseEvent down(QEvent::MouseButtonPress, QPointF(5, 10), button.mapToGlobal(QPointF(5, 10)), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&button, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, QPointF(500, 500), button.mapToGlobal(QPointF(500, 500)),
+                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&button, &up);
+  EXPECT_EQ(press.calls, 1);
+  EXPECT_FALSE(window.Raw().Value());
+
+  static_cast<QAbstractButton&>(button).click();
+  EXPECT_EQ(press.calls, 2);
+  EXPECT_TRUE(window.Raw().Value());
+}
+
+// The arrow keys move the focus between the buttons, and switch none of them on.
+TEST_F(RadioButtonPressTest, TheArrowKeysSwitchNoButtonOn) {
+  ChoiceWnd& window = ImplicitWindow<ChoiceWnd>();
+  window.Show();
+  RadioPress raw(OnPress::Nothing);
+  RadioPress center(OnPress::Nothing);
+  window.Raw().AddEventHandler("MouseDown", RuntimeCreateDelegate(&raw, &RadioPress::MouseDown));
+  window.Center().AddEventHandler("MouseDown", RuntimeCreateDelegate(&center, &RadioPress::MouseDown));
+
+  for (const int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+    for (RadioButton* button : {&window.Raw(), &window.Center()}) {
+      button->Widget().setFocus();
+      TypeKey(button->Widget(), key, "");
+    }
+  }
+
+  EXPECT_EQ(raw.calls + center.calls, 0);
+  EXPECT_FALSE(window.Raw().Value());
+  EXPECT_FALSE(window.Center().Value());
+}
 
 using RadioButtonTest = windowtest::WindowTest;
 
@@ -272,36 +357,176 @@ INSTANTIATE_TEST_SUITE_P(
                     AppendCase{"WithoutAWidget", "x\r", "", "y\r", false}),
     [](const testing::TestParamInfo<AppendCase>& info) { return info.param.name; });
 
-// After an append the cursor stands at the start and the view shows it, as after SetText,
-// wherever the user had scrolled to.
-TEST(TextAreaTest, AppendingLeavesTheViewAsSettingTheWholeTextDoes) {
-  String longText;
-  for (int line = 0; line < 200; ++line) longText += String(120, 'x') + "\r";
-  TextArea appended;
-  TextArea set;
-  for (TextArea* area : {&appended, &set}) {
-    SetProperties(*area, EncodeRecord<TextArea>({{"HasHorizontalScrollbar", true}}));
-    area->SetText(longText);
-    auto& editor = static_cast<QTextEdit&>(area->Widget());
-    editor.resize(200, 100);
-    editor.show();
-    QTextCursor cursor(&area->Document());
-    cursor.setPosition(500);
-    editor.setTextCursor(cursor);
-    editor.verticalScrollBar()->setValue(editor.verticalScrollBar()->maximum());
-    editor.horizontalScrollBar()->setValue(editor.horizontalScrollBar()->maximum());
-  }
-  appended.AppendText("Date: x\r");
-  set.SetText(set.Text() + "Date: x\r");
-  windowtest::ProcessEvents();
-
-  const auto& appendedEditor = static_cast<QTextEdit&>(appended.Widget());
-  const auto& setEditor = static_cast<QTextEdit&>(set.Widget());
-  EXPECT_EQ(appendedEditor.textCursor().position(), setEditor.textCursor().position());
-  EXPECT_FALSE(appendedEditor.textCursor().hasSelection());
-  EXPECT_EQ(appendedEditor.verticalScrollBar()->value(), setEditor.verticalScrollBar()->value());
-  EXPECT_EQ(appendedEditor.horizontalScrollBar()->value(), setEditor.horizontalScrollBar()->value());
+// A shown text area of `lines` lines of 120 x's, 200 by 100 pixels, that does not wrap,
+// scrolled to its bottom right with the cursor in its third line.
+void ShowLongText(TextArea& area, int lines, bool wraps = false) {
+  String text;
+  for (int line = 0; line < lines; ++line) text += String(120, 'x') + "\r";
+  SetProperties(area, EncodeRecord<TextArea>({{"HasHorizontalScrollbar", !wraps}}));
+  area.SetText(text);
+  auto& editor = static_cast<QTextEdit&>(area.Widget());
+  editor.resize(200, 100);
+  editor.show();
+  ProcessEvents();
+  QTextCursor cursor(&area.Document());
+  cursor.setPosition(250);
+  editor.setTextCursor(cursor);
+  editor.verticalScrollBar()->setValue(editor.verticalScrollBar()->maximum());
+  editor.horizontalScrollBar()->setValue(editor.horizontalScrollBar()->maximum());
 }
+
+// The position of the text at the top left corner of the area's view.
+int PositionAtTopLeft(TextArea& area) {
+  return static_cast<QTextEdit&>(area.Widget()).cursorForPosition(QPoint(1, 1)).position();
+}
+
+// The number of the line (block) at the top of the area's view.
+int LineAtTop(TextArea& area) {
+  return static_cast<QTextEdit&>(area.Widget()).cursorForPosition(QPoint(1, 1)).blockNumber();
+}
+
+// The first line of an append stands at the top of the view, scrolled to the left edge,
+// with the cursor at its start; the text is as SetText would make it.
+TEST(TextAreaTest, AnAppendShowsItsFirstLineAtTheTopLeft) {
+  TextArea area;
+  ShowLongText(area, 200);
+  String appended = "Date: x\rFile: y\r";
+  for (int line = 0; line < 40; ++line) appended += "  " + std::to_string(line) + ".   1   99   100\r";
+
+  area.AppendText(appended);
+  ProcessEvents();
+
+  const auto& editor = static_cast<QTextEdit&>(area.Widget());
+  const int start = area.Document().findBlockByNumber(200).position();
+  EXPECT_EQ(LineAtTop(area), 200);
+  EXPECT_EQ(PositionAtTopLeft(area), start);
+  EXPECT_EQ(editor.horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(editor.textCursor().position(), start);
+  EXPECT_FALSE(editor.textCursor().hasSelection());
+  // The line above it lies wholly above the view.
+  const QRectF above = area.Document().documentLayout()->blockBoundingRect(area.Document().findBlockByNumber(199));
+  EXPECT_LE(above.bottom(), editor.verticalScrollBar()->value());
+  EXPECT_EQ(area.Text().size(), 200 * 121 + appended.size());
+}
+
+// Near the end of the text the view goes as far down as it can: the appended lines show
+// at the bottom of the area, the first of them as high as the end allows.
+TEST(TextAreaTest, AShortAppendAtTheEndShowsAsMuchOfItAsTheEndAllows) {
+  TextArea area;
+  ShowLongText(area, 200);
+  area.AppendText("Number of cases:  9\rNumber of groups: 2\r");
+  ProcessEvents();
+
+  const auto& editor = static_cast<QTextEdit&>(area.Widget());
+  EXPECT_EQ(editor.verticalScrollBar()->value(), editor.verticalScrollBar()->maximum());
+  EXPECT_EQ(editor.horizontalScrollBar()->value(), 0);
+  EXPECT_LT(LineAtTop(area), 200);
+  const QRectF first = area.Document().documentLayout()->blockBoundingRect(area.Document().findBlockByNumber(200));
+  EXPECT_GE(first.top(), editor.verticalScrollBar()->value());
+  EXPECT_LE(first.bottom(), editor.verticalScrollBar()->value() + editor.viewport()->height());
+}
+
+// The appends made before control returns to the event loop form one run, whose first
+// line stays at the top; the next run starts at its own first line.
+TEST(TextAreaTest, AppendsBeforeTheEventLoopRunsShowTheFirstOfThem) {
+  TextArea area;
+  ShowLongText(area, 100);
+  String part;
+  for (int line = 0; line < 30; ++line) part += "part line\r";
+
+  area.AppendText(part);
+  area.AppendText(part);
+  area.AppendText(part);
+  EXPECT_EQ(LineAtTop(area), 100);
+  ProcessEvents();
+  EXPECT_EQ(LineAtTop(area), 100);
+
+  area.AppendText(part);
+  area.AppendText(part);
+  ProcessEvents();
+  EXPECT_EQ(LineAtTop(area), 190);
+}
+
+// Text appended to a line without a line end starts within that line, which goes to the
+// top; in an area that wraps, the wrapped line that holds the first appended character.
+TEST(TextAreaTest, AnAppendOntoAnOpenLineShowsTheLineItStartsIn) {
+  for (const bool wraps : {false, true}) {
+    SCOPED_TRACE(wraps ? "wraps" : "does not wrap");
+    TextArea area;
+    ShowLongText(area, 100, wraps);
+    area.AppendText(String(300, 'y'));  // an open line, several rows high where it wraps
+    ProcessEvents();
+    const int start = area.Document().characterCount() - 1;
+    area.AppendText("zz\r");
+    for (int line = 0; line < 60; ++line) area.AppendText("after\r");
+    ProcessEvents();
+
+    const auto& editor = static_cast<QTextEdit&>(area.Widget());
+    EXPECT_EQ(LineAtTop(area), 100);
+    EXPECT_EQ(editor.textCursor().position(), start);
+    EXPECT_EQ(editor.horizontalScrollBar()->value(), 0);
+    const QTextLine row = area.Document().findBlockByNumber(100).layout()->lineForTextPosition(300);
+    const QRectF block = area.Document().documentLayout()->blockBoundingRect(area.Document().findBlockByNumber(100));
+    const int rowTop = qFloor(block.top() + row.y());
+    EXPECT_EQ(editor.verticalScrollBar()->value(), rowTop);
+    if (wraps) {
+      EXPECT_GT(row.lineNumber(), 0);
+    }
+  }
+}
+
+// Whether the area's view shows selected text: a pixel in the selection's colour.
+bool ShowsASelection(TextArea& area) {
+  auto& editor = static_cast<QTextEdit&>(area.Widget());
+  const QImage view = editor.viewport()->grab().toImage();
+  const QRgb selection = editor.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  for (int y = 0; y < view.height(); ++y) {
+    for (int x = 0; x < view.width(); ++x) {
+      if (view.pixel(x, y) == selection) return true;
+    }
+  }
+  return false;
+}
+
+struct SelectionCase {
+  const char* name;
+  bool hideSelection;
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
+class TextAreaSelectionTest : public windowtest::WindowTest, public testing::WithParamInterface<SelectionCase> {};
+
+// The selection shows while the area has the focus; without it, only when the area does
+// not hide its selection. The selection itself stays.
+TEST_P(TextAreaSelectionTest, ShowsTheSelectionWithTheFocus) {
+  ChoiceWnd& window = ImplicitWindow<ChoiceWnd>();
+  window.AddControl("Report", std::make_unique<TextArea>());
+  auto& area = window.ControlAs<TextArea>("Report");
+  SetProperties(area, EncodeRecord<TextArea>({{"Top", 40}, {"Width", 250}, {"Height", 100},
+                                              {"HideSelection", GetParam().hideSelection},
+                                              {"Value", "Number of cases:  9\rNumber of groups: 2\r"}}));
+  window.Show();
+  ProcessEvents();
+  area.SetSelStart(0);
+  area.SetSelLength(15);
+
+  for (const bool focused : {true, false, true}) {
+    QWidget& focus = focused ? area.Widget() : window.Raw().Widget();
+    focus.setFocus();
+    ProcessEvents();
+    ASSERT_TRUE(focus.hasFocus());
+    EXPECT_EQ(ShowsASelection(area), focused || !GetParam().hideSelection) << (focused ? "focused" : "not focused");
+    EXPECT_EQ(area.SelLength(), 15);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, TextAreaSelectionTest,
+                         testing::Values(SelectionCase{"HidingItsSelection", true},
+                                         SelectionCase{"ShowingItsSelection", false}),
+                         [](const testing::TestParamInfo<SelectionCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 bool IsBold(QTextDocument& document, int position) {
   QTextCursor cursor(&document);

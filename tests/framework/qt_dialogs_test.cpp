@@ -1,5 +1,6 @@
 #include "framework/qt_dialogs.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,8 +8,11 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -21,6 +25,7 @@
 #include "framework/exceptions.h"
 #include "framework/file_type.h"
 #include "framework/printing.h"
+#include "support/colours.h"
 #include "support/temp_dir.h"
 #include "window_test_support.h"
 
@@ -99,6 +104,78 @@ TEST(QtMessage, ShowsTheTextUntilOk) {
   EXPECT_EQ(shown, "Nothing to print.");
 }
 
+// How the program shows a text in a message box: as a message, or as a question.
+struct BoxCase {
+  const char* what;
+  std::function<void(QtDialogs&, const std::string&)> show;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.what; }
+
+// The text that a message box shows, its format, and the colours of its text and buttons.
+struct ShownBox {
+  Qt::TextFormat format = Qt::AutoText;
+  QString text;
+  std::vector<std::pair<std::string, testsupport::TextColours>> colours;
+};
+
+ShownBox Show(const BoxCase& c, const std::string& text) {
+  ShownBox shown;
+  WhenDialogOpens<QMessageBox>([&](QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    shown.format = label->textFormat();
+    shown.text = label->text();
+    std::vector<std::pair<std::string, QWidget*>> parts = {{"text", box.findChild<QLabel*>("qt_msgbox_label")}};
+    for (QAbstractButton* button : box.buttons()) parts.emplace_back(button->text().toStdString(), button);
+    for (const auto& [what, widget] : parts) {
+      for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        shown.colours.emplace_back(what, testsupport::ColoursOf(*widget, group));
+      }
+      // As the box's style really paints the ground.
+      const QColor text = testsupport::ColoursOf(*widget, QPalette::Active).text;
+      shown.colours.emplace_back(what + " as drawn", testsupport::TextColours{text, testsupport::DrawnGround(*widget)});
+    }
+    box.buttons().first()->click();
+  });
+  QtDialogs dialogs;
+  c.show(dialogs, text);
+  return shown;
+}
+
+class QtMessageBox : public testing::TestWithParam<BoxCase> {};
+
+// Text from a data file that looks like markup shows as written.
+TEST_P(QtMessageBox, ShowsItsTextAsWrittenNotAsMarkup) {
+  const std::string text = "Line 2: \"<b>5</b>\" is not a number. Line 3: \"&lt;5\" is not a number.";
+  ASSERT_TRUE(Qt::mightBeRichText(QString::fromStdString(text)));
+  const ShownBox shown = Show(GetParam(), text);
+  EXPECT_EQ(shown.format, Qt::PlainText);
+  EXPECT_EQ(shown.text.toStdString(), text);
+}
+
+// The box keeps the windows' light look under a dark desktop theme: a dark palette, and
+// a dark style that paints in colours of its own.
+TEST_P(QtMessageBox, ItsTextAndButtonsContrastWithTheirGroundUnderADarkTheme) {
+  for (const char* style : {static_cast<const char*>(nullptr), "Adwaita-Dark"}) {
+    SCOPED_TRACE(style == nullptr ? "dark palette" : style);
+    testsupport::DarkTheme dark(style);
+    const ShownBox shown = Show(GetParam(), "Number of cases must be 3-9999");
+    ASSERT_FALSE(shown.colours.empty());
+    for (const auto& [what, colours] : shown.colours) {
+      EXPECT_GE(testsupport::ContrastRatio(colours.text, colours.ground), 4.5)
+          << what << ": " << colours.text.name().toStdString() << " on " << colours.ground.name().toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, QtMessageBox,
+    testing::Values(BoxCase{"Message", [](QtDialogs& dialogs, const std::string& text) { dialogs.ShowMessage(text); }},
+                    BoxCase{"Question",
+                            [](QtDialogs& dialogs, const std::string& text) { dialogs.AskQuestion(text, 36, ""); }}),
+    [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.what); });
+
 // The registered file type of the open dialog, as start-up registers it.
 class TextFileType : public testing::Test {
  protected:
@@ -144,13 +221,19 @@ TEST(FileMatchesType, TypeWithExtensionsShowsThoseFiles) {
   EXPECT_FALSE(framework::FileMatchesType(data, dir.Write("a.txt", "1\n")));
 }
 
+// Types the path of a file into the open dialog's file name box and presses Open, as a
+// user does. (Selecting the file through the dialog leaves the box alone while it has
+// the focus, which it may have by then.)
+void ChooseFile(QFileDialog& dialog, const std::string& path) {
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setText(QString::fromStdString(path));
+  static_cast<QDialog&>(dialog).accept();  // QFileDialog hides accept(), as a user's OK reaches it
+}
+
 TEST_F(TextFileType, OpenDialogGivesTheChosenFile) {
   const std::string path = dir.Write("cases.txt", "1\t99\t100\n");
-  WhenDialogOpens<QFileDialog>([&](QFileDialog& dialog) {
-    dialog.setDirectory(QString::fromStdString(dir.Path().string()));
-    dialog.selectFile("cases.txt");
-    static_cast<QDialog&>(dialog).accept();  // QFileDialog hides accept(), as a user's OK reaches it
-  });
+  WhenDialogOpens<QFileDialog>([&](QFileDialog& dialog) { ChooseFile(dialog, path); });
   const std::optional<framework::FolderItem> chosen = QtDialogs().ChooseFileToOpen("text");
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->NativePath(), path);
@@ -189,6 +272,41 @@ TEST_F(TextFileType, OpenDialogNamesItsFilterAfterTheTypeAndListsTheTypesFilesBy
 
   EXPECT_EQ(filterNames, std::vector<std::string>{"Text files"});
   EXPECT_EQ(listed, std::vector<std::string>{"cases"});
+}
+
+// The open dialog starts in the home folder, then in the folder of the file chosen last
+// (a cancelled dialog chooses none), and in the home folder again once that folder is gone.
+TEST_F(TextFileType, OpenDialogStartsAtHomeThenWhereTheLastChosenFileIs) {
+  const std::filesystem::path folder = dir.Path() / "data";
+  std::filesystem::create_directories(folder);
+  const std::string first = (folder / "first.txt").string();
+  dir.Write("data/first.txt", "1\t99\t100\n");
+  std::vector<QString> startedIn;
+  const auto choose = [&](const std::string& path) {
+    WhenDialogOpens<QFileDialog>([&startedIn, path](QFileDialog& dialog) {
+      startedIn.push_back(dialog.directory().absolutePath());
+      if (path.empty()) {
+        dialog.reject();
+        return;
+      }
+      ChooseFile(dialog, path);
+    });
+  };
+  QtDialogs dialogs;
+
+  choose(first);
+  ASSERT_TRUE(dialogs.ChooseFileToOpen("text").has_value());
+  choose("");
+  EXPECT_FALSE(dialogs.ChooseFileToOpen("text").has_value());
+  choose("");
+  dialogs.ChooseFileToOpen("text");
+  std::filesystem::remove_all(folder);
+  choose("");
+  dialogs.ChooseFileToOpen("text");
+
+  const QString home = QDir::homePath();
+  const QString data = QString::fromStdString(folder.string());
+  EXPECT_EQ(startedIn, (std::vector<QString>{home, data, data, home}));
 }
 
 TEST_F(TextFileType, CancelledOpenDialogGivesNoFile) {

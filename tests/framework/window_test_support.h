@@ -18,6 +18,7 @@ using testsupport::PressKey;
 using testsupport::ProcessEvents;
 using testsupport::RunEventLoopFor;
 using testsupport::RunEventLoopUntil;
+using testsupport::TypeKey;
 
 // Each test starts with no window, no application object and scripted dialogs that
 // record the messages shown; windows left open are closed afterwards.

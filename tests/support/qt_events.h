@@ -30,6 +30,13 @@ inline void PressKey(QWidget& widget, int key, const QString& text) {
   QApplication::sendEvent(&widget, &press);
 }
 
+// Presses and releases a key in `widget`, as a user types it.
+inline void TypeKey(QWidget& widget, int key, const QString& text) {
+  PressKey(widget, key, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(&widget, &release);
+}
+
 // Runs the event loop for `milliseconds`.
 inline void RunEventLoopFor(int milliseconds) {
   QEventLoop loop;
