@@ -20,8 +20,8 @@ const String kGroupHeading = "   Group    N      Mean X     Mean Y    Slope    I
 const String kTestHeading = "     Test               F             df           Probability";
 const String kNotice = " Verimond (c) 2026 Verimond developers";
 
-// A statistic written by `pattern`: its exact value rounded to the pattern's decimals, or
-// "n/a" where it has none.
+// A statistic written by `pattern`: its exact value rounded to the pattern's decimals, every
+// digit written, or "n/a" where it has none.
 String StatisticText(const ExactFigure& value, const String& pattern) {
   if (!value.HasValue()) return "n/a";
   const auto decimals = static_cast<int>(pattern.size() - pattern.find('.') - 1);

@@ -47,8 +47,8 @@ double ExactFigure::Value() const {
   return std::numeric_limits<double>::quiet_NaN();
 }
 
-double ExactFigure::Rounded(int decimals) const {
-  if (kind_ == Kind::None) return std::numeric_limits<double>::quiet_NaN();
+framework::String ExactFigure::Rounded(int decimals) const {
+  if (kind_ == Kind::None) return {};
   const mpz_class scale = WholePowerOfTen(decimals);
   // The magnitude in units of the last place, m = |value| · 10^decimals, rounded half up:
   // k = floor(m + 1/2).
@@ -68,7 +68,12 @@ double ExactFigure::Rounded(int decimals) const {
     const mpz_class twiceHalfUp = 2 * units + 1;
     if (4 * mSquared >= mpq_class(twiceHalfUp * twiceHalfUp)) units += 1;
   }
-  return sign * NearestDouble(Ratio(units, scale));
+  // The digits of the units, with the point set `decimals` digits from the end.
+  framework::String digits = units.get_str();
+  const auto places = static_cast<std::size_t>(decimals);
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  if (places > 0) digits.insert(digits.size() - places, 1, '.');
+  return sign < 0 ? "-" + digits : digits;
 }
 
 double NearestDouble(const mpq_class& value) {

@@ -2,6 +2,8 @@
 
 #include <gmpxx.h>
 
+#include "framework/types.h"
+
 namespace BiasAnalysis {
 
 // The exact value of one statistic of the scores: a rational number or, for a correlation,
@@ -19,10 +21,11 @@ class ExactFigure {
   // The value as the nearest double (a correlation within a unit in the last place);
   // not a number where there is no value.
   double Value() const;
-  // The value rounded half away from zero to `decimals` places, as the double nearest to
-  // that decimal: written with `decimals` places it shows exactly the rounded digits.
-  // Not a number where there is no value.
-  double Rounded(int decimals) const;
+  // The value rounded half away from zero to `decimals` places, written out in full as a
+  // decimal text: a minus sign for a negative value, every digit of the integer part, and
+  // `decimals` digits after the point ("-3.688", "0.500", "50000000000000000000.50").
+  // Empty where there is no value.
+  framework::String Rounded(int decimals) const;
 
  private:
   enum class Kind { None, Rational, SignedRoot };

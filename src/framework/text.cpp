@@ -101,10 +101,11 @@ std::optional<double> LeadingNumber(const String& text, std::size_t& end) {
 }
 
 // Rounds the decimal digits `digits` (an integer part and `decimals` fraction digits of
-// the exact value, then further exact digits) half away from zero, keeping `kept` digits.
+// the exact value, then further exact digits) half away from zero, keeping `kept` digits;
+// zeros stand for the digits missing where `digits` is shorter.
 String RoundDigits(String digits, std::size_t kept) {
   const bool up = digits.size() > kept && digits[kept] >= '5';
-  digits.resize(kept);
+  digits.resize(kept, '0');
   if (!up) return digits;
   for (std::size_t i = kept; i-- > 0;) {
     if (digits[i] != '9') {
@@ -288,7 +289,14 @@ String ShowInvisibleCharacters(const String& text) {
 String Format(double value, const String& pattern) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  // The exact decimal expansion of the double (at most 1074 fraction digits), so that
+  // rounding sees the true value and a halfway value really rounds away from zero.
+  char buffer[1500];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1074);
+  return Format(String(buffer, result.ptr), pattern);
+}
 
+String Format(const String& decimal, const String& pattern) {
   const std::size_t point = pattern.find('.');
   const String integerPattern = pattern.substr(0, point);
   std::size_t decimals = 0;
@@ -299,14 +307,12 @@ String Format(double value, const String& pattern) {
   }
   const bool zeroIntegerShown = integerPattern.find('0') != String::npos;
 
-  // The exact decimal expansion of the double (at most 1074 fraction digits), so that
-  // rounding sees the true value and a halfway value really rounds away from zero.
-  char buffer[1500];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 1074);
-  const String exact(buffer, result.ptr);
-  const std::size_t exactPoint = exact.find('.');
-  const String integerDigits = exact.substr(0, exactPoint);
-  const String rounded = RoundDigits(integerDigits + exact.substr(exactPoint + 1), integerDigits.size() + decimals);
+  const bool negative = decimal.starts_with('-');
+  const String magnitude = decimal.substr(negative ? 1 : 0);
+  const std::size_t decimalPoint = std::min(magnitude.find('.'), magnitude.size());
+  const String integerDigits = magnitude.substr(0, decimalPoint);
+  const String fractionDigits = decimalPoint < magnitude.size() ? magnitude.substr(decimalPoint + 1) : String();
+  const String rounded = RoundDigits(integerDigits + fractionDigits, integerDigits.size() + decimals);
 
   String integerPart = rounded.substr(0, rounded.size() - decimals);
   const String fractionPart = rounded.substr(rounded.size() - decimals);
@@ -314,7 +320,7 @@ String Format(double value, const String& pattern) {
   if (integerPart.empty() && zeroIntegerShown) integerPart = "0";
 
   const bool roundsToZero = rounded.find_first_not_of('0') == String::npos;
-  String out = value < 0 && !roundsToZero ? "-" : "";
+  String out = negative && !roundsToZero ? "-" : "";
   out += integerPart;
   if (point != String::npos) out += "." + fractionPart;
   return out;

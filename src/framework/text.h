@@ -55,5 +55,8 @@ String ShowInvisibleCharacters(const String& text);
 // part without leading zeros, and nothing for a zero integer part under "#". A value that
 // does not round to zero carries its minus sign whether or not the pattern begins with "-".
 String Format(double value, const String& pattern);
+// The same for `decimal`, the text of an exact decimal number of any number of digits: an
+// optional minus sign, digits and an optional point with more digits ("-1234567890123456789.5").
+String Format(const String& decimal, const String& pattern);
 
 }  // namespace framework

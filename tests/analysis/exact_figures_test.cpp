@@ -1,7 +1,7 @@
 // The report's figures against their exact values: for each data set of exact/, the
 // figures that exact/make_fixtures.py computed with rational arithmetic from the scores
 // as the file writes them.
-#include <cmath>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -61,17 +61,6 @@ Figures ReportFigures(const std::string& report) {
   return figures;
 }
 
-// A figure of more than 15 significant digits is printed from the double nearest to it,
-// which keeps about 16 of them.
-void ExpectFigure(const std::string& shown, const std::string& exact) {
-  if (shown == exact || shown == "n/a" || exact == "n/a") {
-    EXPECT_EQ(shown, exact);
-    return;
-  }
-  const double exactValue = std::stod(exact);
-  EXPECT_NEAR(std::stod(shown), exactValue, 1e-15 * std::fabs(exactValue)) << shown << " for " << exact;
-}
-
 class ExactFigures : public testing::TestWithParam<const char*> {};
 
 TEST_P(ExactFigures, EveryFigureIsTheExactValueRounded) {
@@ -86,6 +75,9 @@ TEST_P(ExactFigures, EveryFigureIsTheExactValueRounded) {
   BiasAnalysis::RawRadioButton_MouseDown(window, 0, 0);
   BiasAnalysis::CenterRadioButton_MouseDown(window, 0, 0);
   const Figures shown = ReportFigures(window.outFld.Text());
+  for (const char* word : {"Infinity", "NaN"}) {
+    EXPECT_EQ(window.outFld.Text().find(word), std::string::npos) << word;
+  }
 
   std::ifstream expected(kFolder + name + ".figures");
   ASSERT_TRUE(expected) << name;
@@ -96,7 +88,7 @@ TEST_P(ExactFigures, EveryFigureIsTheExactValueRounded) {
     SCOPED_TRACE(line);
     const auto figure = shown.find({words[0], words[1], words[2]});
     ASSERT_NE(figure, shown.end());
-    ExpectFigure(figure->second, words[3]);
+    EXPECT_EQ(figure->second, words[3]);
     ++checked;
     if (words[2] != "F") continue;
     // The probability is fprob's of the exact F.
@@ -117,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(DataSets, ExactFigures,
                                          "separate_lines_far_from_origin", "scores_near_1e300",
                                          "scores_near_1e-160", "ordinary_times_1e300", "ordinary_times_1e80",
                                          "ordinary_x_times_1e-160", "ordinary_times_1e-300", "tie_of_halves",
-                                         "tie_of_whole_numbers", "values_that_fill_their_columns"),
+                                         "tie_of_whole_numbers", "values_that_fill_their_columns",
+                                         "more_digits_than_a_double", "slope_beyond_a_double",
+                                         "intercept_beyond_a_double", "f_beyond_a_double"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            std::string name = info.param;
                            for (char& c : name) {

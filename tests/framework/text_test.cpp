@@ -146,6 +146,31 @@ TEST(FormatTest, FollowsThePattern) {
   }
 }
 
+// Decimal texts are written digit for digit, however many digits they have.
+TEST(FormatTest, WritesADecimalTextByThePattern) {
+  const struct {
+    String decimal;
+    String pattern;
+    String text;
+  } cases[] = {
+      {"333333333333333.67", "#########.00", "333333333333333.67"},
+      {"50000000000000000000.50", "#########.00", "50000000000000000000.50"},
+      {"-1" + String(400, '0') + ".000", "#########.000", "-1" + String(400, '0') + ".000"},
+      // Rounded half away from zero, as for a double; a short or missing fraction is
+      // filled with zeros.
+      {"2.0005", "#########.000", "2.001"},
+      {"-99.995", "#########.00", "-100.00"},
+      {"0.5", ".0000", ".5000"},
+      {"12", "#########.00", "12.00"},
+      // A value that rounds to zero has no sign.
+      {"-0.000", "-.000", ".000"},
+      {"-0.0004", "-.000", ".000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(framework::Format(c.decimal, c.pattern), c.text) << c.decimal << " under " << c.pattern;
+  }
+}
+
 TEST(FieldsTest, CountsAndPicksTabSeparatedFields) {
   const String tab = framework::Chr(9);
   const struct {

@@ -5,8 +5,8 @@ files write them. Run it from anywhere: python3 tests/analysis/exact/make_fixtur
 
 A .figures line is: the block ("raw" or "centred"), the row (a group code, "Total", or a
 test's label), the field, and the text the report must show there ("n/a" where the figure
-has no value). An F line ends with the exact F to 17 significant digits, from which the
-test takes the probability.
+has no value). An F line ends with the exact F to 17 significant digits ("inf" beyond the
+largest double), from which the test takes the probability.
 """
 import math
 import os
@@ -95,6 +95,17 @@ DATA_SETS = {
     'values_that_fill_their_columns': [(1, '1', '1999968.333'), (1, '2', '1999971.833'), (1, '3', '1999975.333'),
                                        (2, '-12345.67', '5'), (2, '123456789', '7'), (2, '5', '1'),
                                        (3, '1', '1'), (3, '2', '2.0000001'), (3, '3', '3'), (3, '4', '4')],
+    # Means with more digits than a double holds.
+    'more_digits_than_a_double': [(1, '999999999999999', '1'), (1, '1', '2'), (1, '1', '4'),
+                                  (2, '1e20', '1'), (2, '1', '2')],
+    # A slope, an intercept and F values beyond the largest double: X near 1e-200 against Y
+    # near 1e200; X near 1e300 with a small spread; near-perfect lines with Y from 1e-300 to 1e300.
+    'slope_beyond_a_double': [(1, '1e-200', '1e200'), (1, '2e-200', '3e200'), (1, '3e-200', '2e200'),
+                              (2, '1', '1'), (2, '2', '2'), (2, '3', '4')],
+    'intercept_beyond_a_double': [(1, '1.0000000001e300', '1e300'), (1, '1.0000000002e300', '3e300'),
+                                  (1, '1.0000000003e300', '2e300'), (2, '1', '1'), (2, '2', '2'), (2, '3', '4')],
+    'f_beyond_a_double': [(1, '1', '1e-300'), (1, '2', '2e-300'), (1, '3', '4e-300'),
+                          (2, '1', '1e300'), (2, '2', '2e300'), (2, '3', '3e300')],
 }
 
 
@@ -177,7 +188,7 @@ def figures(rows, centred):
         if df1 < 1 or df2 < 1 or simpler is None or fuller is None or fuller == 0:
             return (label, 'F', 'n/a')
         F = abs(simpler - fuller) * df2 / (fuller * df1)
-        return (label, 'F', rounded_text(F, 2) + ' ' + '%.17g' % F)
+        return (label, 'F', rounded_text(F, 2) + ' ' + ('%.17g' % F if F < 2 ** 1024 else 'inf'))
 
     out.append(test('Simultaneous', one, separate, 2 * K - 2, N - 2 * K))
     out.append(test('Slopes', common, separate, K - 1, N - 2 * K))
