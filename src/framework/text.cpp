@@ -73,7 +73,7 @@ bool IsOneOrMore(std::string_view mantissa, std::string_view exponent) {
 
 // The decimal number at the start of `text`, after spaces and tabs: an optional sign, digits
 // with an optional point and an optional exponent. `end` is set to the offset just after it.
-std::optional<double> LeadingNumber(const String& text, std::size_t& end) {
+std::optional<ReadNumber> LeadingNumber(const String& text, std::size_t& end) {
   std::size_t i = SkipBlanks(text, 0);
   if (i == text.size()) return std::nullopt;
   const bool negative = text[i] == '-';
@@ -89,15 +89,21 @@ std::optional<double> LeadingNumber(const String& text, std::size_t& end) {
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     if (SkipDigits(text, j) > 0) i = j;
   }
+  const std::string_view mantissa(text.data() + mantissaAt, mantissaEnd - mantissaAt);
   double magnitude = 0;
   const auto result = std::from_chars(text.data() + mantissaAt, text.data() + i, magnitude);
   if (result.ec == std::errc::result_out_of_range) {
-    const std::string_view mantissa(text.data() + mantissaAt, mantissaEnd - mantissaAt);
     const std::string_view exponent(text.data() + mantissaEnd, i - mantissaEnd);
     magnitude = IsOneOrMore(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
   }
   end = i;
-  return negative ? -magnitude : magnitude;
+  ReadNumber number{negative ? -magnitude : magnitude, NumberRange::Held};
+  if (std::isinf(magnitude)) {
+    number.range = NumberRange::TooLarge;
+  } else if (magnitude < std::numeric_limits<double>::min() && mantissa.find_first_of("123456789") != mantissa.npos) {
+    number.range = NumberRange::TooSmall;
+  }
+  return number;
 }
 
 // Rounds the decimal digits `digits` (an integer part and `decimals` fraction digits of
@@ -226,12 +232,13 @@ String NthField(const String& text, const String& separator, Integer n) {
 
 double Val(const String& text) {
   std::size_t end = 0;
-  return LeadingNumber(text, end).value_or(0);
+  const std::optional<ReadNumber> number = LeadingNumber(text, end);
+  return number ? number->value : 0;
 }
 
-std::optional<double> WholeNumber(const String& text) {
+std::optional<ReadNumber> WholeNumber(const String& text) {
   std::size_t end = 0;
-  const std::optional<double> number = LeadingNumber(text, end);
+  const std::optional<ReadNumber> number = LeadingNumber(text, end);
   if (!number || SkipBlanks(text, end) != text.size()) return std::nullopt;
   return number;
 }

@@ -23,10 +23,27 @@ String NthField(const String& text, const String& separator, Integer n);
 // range, infinity (too large) or 0 (too small).
 double Val(const String& text);
 
+// How a number stands to what a double holds.
+enum class NumberRange {
+  // Zero, written in any form, or a number of at least the smallest normal double
+  // (about 2.2e-308) and at most the largest (about 1.8e308) in magnitude.
+  Held,
+  // Beyond the largest double: read as infinity.
+  TooLarge,
+  // Not zero, yet nearer to zero than the smallest normal double: read as a subnormal
+  // double, which keeps fewer digits, or as 0.
+  TooSmall,
+};
+
+// A number read from a text, as Val reads it, and how it stands to what a double holds.
+struct ReadNumber {
+  double value = 0;
+  NumberRange range = NumberRange::Held;
+};
+
 // The number that `text` is as a whole: the form Val reads, with nothing but spaces and tabs
-// around it. None for anything else: an empty text, "10,5", "nan", "3abc". A number beyond
-// a double's range gives infinity, as with Val.
-std::optional<double> WholeNumber(const String& text);
+// around it. None for anything else: an empty text, "10,5", "nan", "3abc".
+std::optional<ReadNumber> WholeNumber(const String& text);
 
 // The decimal digits of an integer, with a minus sign before a negative one.
 String Str(Integer value);

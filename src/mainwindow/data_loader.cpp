@@ -68,10 +68,15 @@ RefusedLine Refusal(Integer lineNumber, const String& text, const String& fault)
 double FieldValue(const String& line, Integer lineNumber, Integer field) {
   const String text = framework::NthField(line, kTab, field);
   if (text.find_first_not_of(' ') == String::npos) throw Refusal(lineNumber, line, "has an empty field.");
-  const std::optional<double> value = framework::WholeNumber(text);
-  if (!value) throw Refusal(lineNumber, text, "is not a number.");
-  if (!std::isfinite(*value)) throw Refusal(lineNumber, text, "is too large a number.");
-  return *value;
+  const std::optional<framework::ReadNumber> number = framework::WholeNumber(text);
+  if (!number) throw Refusal(lineNumber, text, "is not a number.");
+  if (number->range == framework::NumberRange::TooLarge) throw Refusal(lineNumber, text, "is too large a number.");
+  // A double holds so small a number with fewer digits, or as 0: scores that differ would
+  // load as one value.
+  if (number->range == framework::NumberRange::TooSmall) {
+    throw Refusal(lineNumber, text, "is too small a number: nothing but 0 may lie nearer to zero than 2.2e-308.");
+  }
+  return number->value;
 }
 
 // Reads the file line by line into rows 1.. of gArray (group code, X, Y). Stops once more

@@ -3,7 +3,10 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -52,6 +55,42 @@ TEST(ValTest, ReadsTheLongestLeadingNumber) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(framework::Val(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+// A whole number's text, and where it stands to the range of doubles: zero in any form is
+// held; a number other than 0 nearer to zero than the smallest normal double is too small.
+TEST(WholeNumberTest, TellsNumbersTooLargeAndTooSmallForADouble) {
+  using framework::NumberRange;
+  const double smallestNormal = std::numeric_limits<double>::min();
+  const struct {
+    String text;
+    double value;
+    NumberRange range;
+  } cases[] = {
+      {" 12.5 ", 12.5, NumberRange::Held},
+      {"0", 0, NumberRange::Held},
+      {"-0.000", -0.0, NumberRange::Held},
+      {"0e-999", 0, NumberRange::Held},
+      {"+.0E+5", 0, NumberRange::Held},
+      {"2.2250738585072014e-308", smallestNormal, NumberRange::Held},
+      {"-1.7976931348623157e308", -std::numeric_limits<double>::max(), NumberRange::Held},
+      {"1e999", kInfinity, NumberRange::TooLarge},
+      {"-1" + String(400, '0'), -kInfinity, NumberRange::TooLarge},
+      {"1e-400", 0, NumberRange::TooSmall},
+      {"-1e-400", -0.0, NumberRange::TooSmall},
+      {"0." + String(400, '0') + "1", 0, NumberRange::TooSmall},
+      {"1.0001e-320", std::strtod("1.0001e-320", nullptr), NumberRange::TooSmall},
+      {"2.2250738585072009e-308", std::nextafter(smallestNormal, 0.0), NumberRange::TooSmall},
+  };
+  for (const auto& c : cases) {
+    const std::optional<framework::ReadNumber> number = framework::WholeNumber(c.text);
+    ASSERT_TRUE(number) << '"' << c.text << '"';
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(number->value), std::bit_cast<std::uint64_t>(c.value)) << c.text;
+    EXPECT_EQ(number->range, c.range) << c.text;
+  }
+  for (const String text : {"", " ", "10,5", "nan", "inf", "3abc", "1e-400x"}) {
+    EXPECT_FALSE(framework::WholeNumber(text)) << '"' << text << '"';
   }
 }
 

@@ -289,6 +289,24 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{.name = "NumberBeyondADoublesRange",
                  .file = "1\t2\t3\n1\t5\t1e999\n2\t7\t8\n",
                  .messages = {"Line 2: \"1e999\" is too large a number." + kCaseForm}},
+        // So is a number other than 0 nearer to zero than the smallest normal double, which a
+        // double would hold with fewer digits, or as 0.
+        LoadCase{.name = "NumberBelowADoublesRange",
+                 .file = "1\t2\t3\n1\t5\t6\n2\t-1e-400\t8\n",
+                 .messages = {"Line 3: \"-1e-400\" is too small a number: nothing but 0 may lie nearer to zero than "
+                              "2.2e-308." + kCaseForm}},
+        LoadCase{.name = "SubnormalNumber",
+                 .file = "1\t1.0000e-320\t3\n1\t1.0001e-320\t6\n2\t1.0002e-320\t8\n",
+                 .messages = {"Line 1: \"1.0000e-320\" is too small a number: nothing but 0 may lie nearer to zero "
+                              "than 2.2e-308." + kCaseForm}},
+        // Zero in any form, and the smallest normal double, load.
+        LoadCase{.name = "ZeroInAnyFormAndTheSmallestNormalNumber",
+                 .file = "0.000\t-0\t0e-999\n1\t2.2250738585072014e-308\t5\n2\t7\t2.2250738585072014e-308\n",
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 1, 1},
+                 .rows = {{0, -0.0, 0}, {1, 2.2250738585072014e-308, 5}, {2, 7, 2.2250738585072014e-308}}},
         LoadCase{.name = "LongTextShownShortened",
                  .file = "1\t2\t3\n1\t5\t" + String(100, 'x') + "\n2\t7\t8\n",
                  .messages = {"Line 2: \"" + String(40, 'x') + "...\" is not a number." + kCaseForm}},
