@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/score_sums.h"
 #include "framework/date.h"
 #include "framework/dialogs.h"
 #include "framework/exceptions.h"
@@ -124,15 +125,9 @@ CasesRead ReadCases(const framework::FolderItem& file) {
   return read;
 }
 
-// The sums of the X and the Y scores of each group code 1..9.
-struct GroupSums {
-  std::array<double, kGroupCodes + 1> x{};
-  std::array<double, kGroupCodes + 1> y{};
-};
-
-// Counts the cases of each group into gN and sums their scores. A code that truncates to a
-// value outside 0..9 is reported, with its case and line, and ends the count with false.
-bool CountGroups(const CasesRead& read, GroupSums& sums) {
+// Counts the cases of each group into gN. A code that truncates to a value outside 0..9 is
+// reported, with its case and line, and ends the count with false.
+bool CountGroups(const CasesRead& read) {
   using Module1::gArray;
   for (int g = 1; g <= kGroupCodes; ++g) Module1::gN(g) = 0;
   for (Integer i = 1; i <= read.cases; ++i) {
@@ -144,10 +139,7 @@ bool CountGroups(const CasesRead& read, GroupSums& sums) {
       return false;
     }
     const auto g = static_cast<int>(code);
-    if (g == 0) continue;
-    Module1::gN(g) += 1;
-    sums.x[g] += gArray(i, 2);
-    sums.y[g] += gArray(i, 3);
+    if (g > 0) Module1::gN(g) += 1;
   }
   return true;
 }
@@ -179,13 +171,18 @@ String CaseListing(const String& fileName, Integer cases) {
   return listing;
 }
 
-// One warning line for each group whose X, then whose Y scores sum to 0 or less.
-void AppendSumWarnings(framework::TextArea& report, const GroupSums& sums) {
+// One warning line for each group whose X, then whose Y scores sum to 0 or less. The sums
+// are exact, as the analysis takes them: scores of -0.25, 0.23 and 0.02 sum to 0, and 1e16,
+// 1 and -1e16 to 1.
+void AppendSumWarnings(framework::TextArea& report, Integer cases) {
+  const BiasAnalysis::ScoreSumsByGroup sums = BiasAnalysis::SumScores(Module1::gArray, cases);
   const String ending = " sum to 0. Check your data for accuracy." + Module1::kEOL;
   for (int g = 1; g <= kGroupCodes; ++g) {
     if (Module1::gN(g) == 0) continue;
-    if (sums.x[g] <= 0) Module1::AppendToReport(report, "The X scores for category #" + Str(g) + ending);
-    if (sums.y[g] <= 0) Module1::AppendToReport(report, "The Y scores for category #" + Str(g) + ending);
+    // Each sum is an integer times a positive power of ten, so it has the sign of the integer.
+    const BiasAnalysis::ScoreSums& group = sums.group[static_cast<std::size_t>(g)];
+    if (sgn(group.x) <= 0) Module1::AppendToReport(report, "The X scores for category #" + Str(g) + ending);
+    if (sgn(group.y) <= 0) Module1::AppendToReport(report, "The Y scores for category #" + Str(g) + ending);
   }
 }
 
@@ -232,8 +229,7 @@ void LoadBtn_Action(MainWindowControls& window) {
     return;
   }
 
-  GroupSums sums;
-  if (!CountGroups(read, sums)) return;
+  if (!CountGroups(read)) return;
   const Integer groups = GroupsWithCases();
   if (groups < 2) {
     framework::MsgBox("Number of categories must be 2-9");
@@ -245,6 +241,6 @@ void LoadBtn_Action(MainWindowControls& window) {
   Module1::gArray.Redim(cases, 3);
 
   Module1::AppendToReport(window.OutFld(), CaseListing(fileName, cases));
-  AppendSumWarnings(window.OutFld(), sums);
+  AppendSumWarnings(window.OutFld(), cases);
   Module1::dirtyData = "yes";
 }

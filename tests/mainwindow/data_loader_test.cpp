@@ -393,17 +393,31 @@ INSTANTIATE_TEST_SUITE_P(
                               "text, one case to a line, and load that file."}}),
     [](const auto& info) { return String(info.param.name); });
 
+// The warnings test the exact sums of the scores as the file writes them.
 TEST_F(LoaderTest, WarnsOfEachGroupWhoseScoresSumToZeroOrLess) {
-  // Group 1: X sums to 0. Group 2: X and Y negative. Group 3: fine. Code 0: in no group.
-  Load("1\t0\t5\n1\t0\t6\n2\t-1\t-3\n2\t-2\t0\n3\t1\t1\n0\t-9\t-9\n");
-  EXPECT_EQ(Module1::dirtyData, "yes");
-  const std::vector<String> lines = ReportLines(window.outFld.Text());
-  const std::vector<String> warnings(lines.begin() + 3 + 6, lines.end());
-  EXPECT_EQ(warnings, (std::vector<String>{
-                          "The X scores for category #1 sum to 0. Check your data for accuracy.",
-                          "The X scores for category #2 sum to 0. Check your data for accuracy.",
-                          "The Y scores for category #2 sum to 0. Check your data for accuracy.",
-                      }));
+  const String x1 = "The X scores for category #1 sum to 0. Check your data for accuracy.";
+  const String x2 = "The X scores for category #2 sum to 0. Check your data for accuracy.";
+  const String y2 = "The Y scores for category #2 sum to 0. Check your data for accuracy.";
+  const struct {
+    String file;
+    Integer cases;
+    std::vector<String> warnings;
+  } cases[] = {
+      // Group 1: X sums to 0. Group 2: X and Y negative. Group 3: fine. Code 0: in no group.
+      {"1\t0\t5\n1\t0\t6\n2\t-1\t-3\n2\t-2\t0\n3\t1\t1\n0\t-9\t-9\n", 6, {x1, x2, y2}},
+      // Exactly 0, though not in doubles; exactly 1, though 0 in doubles.
+      {"1\t-0.25\t1\n1\t0.23\t1\n1\t0.02\t1\n2\t1e16\t1\n2\t1\t1\n2\t-1e16\t1\n", 6, {x1}},
+      {"1\t1\t1e16\n1\t1\t1\n1\t1\t-1e16\n2\t1\t0.1\n2\t1\t0.2\n2\t1\t-0.3\n", 6, {y2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    window.outFld.SetText("");
+    Load(c.file);
+    EXPECT_EQ(Module1::dirtyData, "yes");
+    const std::vector<String> lines = ReportLines(window.outFld.Text());
+    ASSERT_GE(lines.size(), static_cast<std::size_t>(3 + c.cases));
+    EXPECT_EQ(std::vector<String>(lines.begin() + 3 + c.cases, lines.end()), c.warnings);
+  }
 }
 
 TEST_F(LoaderTest, LoadsTheMostCasesAndNumbersThemInFull) {
