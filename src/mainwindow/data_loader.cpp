@@ -159,7 +159,8 @@ String CaseListing(const String& fileName, Integer cases) {
   using Module1::kEOL;
   const framework::Date now;
   String listing = "Date: " + now.ShortDate() + "  " + now.ShortTime() + kEOL;
-  listing += "File: " + fileName + kEOL;
+  // Written out as messages write it, so that the name keeps to its line.
+  listing += "File: " + framework::ShowInvisibleCharacters(fileName) + kEOL;
   listing += " Case   Category    X        Y" + kEOL;
   for (Integer i = 1; i <= cases; ++i) {
     AppendRightAligned(listing, Str(i) + ".", 5);

@@ -514,6 +514,31 @@ TEST_F(LoaderTest, TwoLoadsAppendTwoBlocks) {
   EXPECT_EQ(Module1::gNoCases, 4);
 }
 
+// The file's name keeps to its line of the listing: a line end cannot start a line that looks
+// like a case, and a direction override cannot reverse the rest of the line.
+TEST_F(LoaderTest, TheListingWritesOutWhatCannotBeSeenInTheFilesName) {
+  const struct {
+    String name;
+    String shown;
+  } cases[] = {
+      {"plain name.txt", "plain name.txt"},
+      {"r\u00e9sum\u00e9 \u6570\u636e.txt", "r\u00e9sum\u00e9 \u6570\u636e.txt"},
+      {"a\n   1.      1        1        1", "a?   1.      1        1        1"},
+      {"b\r.txt", "b?.txt"},
+      {"\u202Etxt.sesac", "<U+202E>txt.sesac"},
+      {"c\u2028d\u200B.txt", "c<U+2028>d<U+200B>.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    window.outFld.SetText("");
+    Load("1\t1\t1\n2\t2\t2\n1\t3\t3\n", c.name);
+    const std::vector<String> lines = ReportLines(window.outFld.Text());
+    ASSERT_EQ(lines.size(), 3u + 3u);
+    EXPECT_EQ(lines[1], "File: " + c.shown);
+    EXPECT_EQ(lines[2], " Case   Category    X        Y");
+  }
+}
+
 // Only regular files are data files; anything else is refused at once, without waiting on
 // a named pipe or reading a device without end.
 TEST_F(LoaderTest, RefusesWhatIsNotARegularFile) {
