@@ -67,20 +67,9 @@ TextInputStream::TextInputStream(const String& path) : path_(path), buffer_(kBlo
   try {
     if (::fstat(descriptor_, &status) != 0) throw IOException(SystemReason());
     RefuseAllButARegularFile(status);
-    if (Fill()) {
-      const std::string_view start(buffer_.data(), std::min<std::size_t>(filled_, 3));
-      if (start == "\xEF\xBB\xBF") {
-        position_ = 3;
-      } else if (start.starts_with("\xFF\xFE")) {
-        StartUtf16(false);
-      } else if (start.starts_with("\xFE\xFF")) {
-        StartUtf16(true);
-      }
-    }
+    Start();
     // Text has no NUL; the files of spreadsheets and word processors have them from the start.
-    const auto text = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
-    const auto firstLineEnd = std::find_if(text, buffer_.begin() + static_cast<std::ptrdiff_t>(filled_), IsLineEnd);
-    if (std::find(text, firstLineEnd, '\0') != firstLineEnd) throw NotTextException("its first line holds a NUL");
+    if (FirstLineHoldsNul()) throw NotTextException("its first line holds a NUL");
   } catch (const IOException&) {
     // The destructor does not run for a constructor that throws.
     Close();
@@ -89,6 +78,44 @@ TextInputStream::TextInputStream(const String& path) : path_(path), buffer_(kBlo
 }
 
 TextInputStream::~TextInputStream() { Close(); }
+
+void TextInputStream::Start() {
+  if (!Fill()) return;
+  const std::string_view start(buffer_.data(), std::min<std::size_t>(filled_, 3));
+  if (start == "\xEF\xBB\xBF") {
+    position_ = 3;
+  } else if (start.starts_with("\xFF\xFE")) {
+    StartUtf16(false);
+  } else if (start.starts_with("\xFE\xFF")) {
+    StartUtf16(true);
+  }
+}
+
+bool TextInputStream::FirstLineHoldsNul() {
+  bool readOn = false;
+  while (true) {
+    const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
+    const auto end = buffer_.begin() + static_cast<std::ptrdiff_t>(filled_);
+    const auto lineEnd = std::find_if(begin, end, IsLineEnd);
+    if (std::find(begin, lineEnd, '\0') != lineEnd) return true;
+    if (lineEnd != end) break;
+    // The line goes on in the next block, if there is one; reading it gives up this one.
+    readOn = true;
+    if (!Fill()) break;
+  }
+  if (readOn) StartOver();
+  return false;
+}
+
+void TextInputStream::StartOver() {
+  if (::lseek(descriptor_, 0, SEEK_SET) != 0) throw IOException(SystemReason());
+  utf16_ = false;
+  rawHeld_ = 0;
+  buffer_.resize(kBlockSize);
+  position_ = 0;
+  filled_ = 0;
+  Start();
+}
 
 std::size_t TextInputStream::Read(char* into, std::size_t size) {
   ssize_t got = 0;

@@ -19,6 +19,7 @@ class TextInputStream {
   // Opens the file without ever waiting on it. Throws NotAFileException for a folder, a
   // named pipe, a device or a socket, NotTextException for a file whose first line holds a
   // NUL character, and IOException with the system's reason when the file cannot be opened.
+  // Reads the whole first line, however long, to look for a NUL.
   explicit TextInputStream(const String& path);
   ~TextInputStream();
   TextInputStream(const TextInputStream&) = delete;
@@ -33,6 +34,12 @@ class TextInputStream {
   void Close();
 
  private:
+  // Reads the first block and, after a byte-order mark, starts reading it as UTF-8 or UTF-16.
+  void Start();
+  // Whether the first line holds a NUL, in the file's encoding. Reads on past the first
+  // block only when the line does, and then starts the file over.
+  bool FirstLineHoldsNul();
+  void StartOver();
   // The next byte, or -1 at the end of the file.
   int Next();
   int Peek();

@@ -87,11 +87,12 @@ double FieldValue(const String& line, Integer lineNumber, Integer field) {
 // file cannot be opened or read.
 CasesRead ReadCases(const framework::FolderItem& file) {
   CasesRead read;
-  const auto stream = file.OpenAsTextFile();
+  // Before opening: opening reads the whole first line.
   if (file.Length() > kLargestFileMegabytes * 1024 * 1024) {
     throw RefusedLine{"The file " + QuotedName(file.Name()) + " is larger than " + Str(kLargestFileMegabytes) +
                       " MB: far too large for a data file of at most " + Str(kMostCases) + " cases."};
   }
+  const auto stream = file.OpenAsTextFile();
   Integer lineNumber = 0;
   do {
     if (++lineNumber > kMostLines) {

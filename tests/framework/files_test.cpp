@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <iterator>
 #include <vector>
 
@@ -190,6 +192,30 @@ TEST(TextInputStreamTest, RefusesAFileWhoseFirstLineHoldsANul) {
     EXPECT_THROW(TextInputStream(dir.Write("data", bytes)), NotTextException) << bytes;
   }
   EXPECT_EQ(AllLines(dir.Write("data", String("a\nb\0c", 5))), (std::vector<String>{"a", String("b\0c", 3)}));
+}
+
+// The whole first line is looked at, however long, in every encoding; a first line longer
+// than a block that holds no NUL is then read from its start.
+TEST(TextInputStreamTest, LooksForANulInTheWholeFirstLine) {
+  testsupport::TempDir dir;
+  const auto utf16 = [](const std::string& text, bool bigEndian) {
+    return testsupport::Utf16File(std::u16string(text.begin(), text.end()), bigEndian);
+  };
+  const std::function<std::string(const std::string&)> encodings[] = {
+      [](const std::string& text) { return text; },
+      [](const std::string& text) { return "\xEF\xBB\xBF" + text; },
+      [&](const std::string& text) { return utf16(text, false); },
+      [&](const std::string& text) { return utf16(text, true); },
+  };
+  for (const std::size_t length : {std::size_t{40000}, std::size_t{65535}, std::size_t{65536}, std::size_t{300000}}) {
+    const std::string line(length, 'x');
+    for (const auto& encoded : encodings) {
+      SCOPED_TRACE(length);
+      EXPECT_THROW(TextInputStream(dir.Write("data", encoded(line + std::string("\0\nb\n", 4)))), NotTextException);
+      EXPECT_EQ(AllLines(dir.Write("data", encoded(line + std::string("\r\nb\0\n", 5)))),
+                (std::vector<String>{line, String("b\0", 2)}));
+    }
+  }
 }
 
 TEST(TextInputStreamTest, ALineLongerThanAllowedIsRefusedBeforeItIsRead) {

@@ -390,6 +390,15 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{.name = "NulBytesInTheFirstLine",
                  .file = String("PK\x03\x04\x14\x00\x06\x00\x08\x00\n1\t2\t3\n", 16),
                  .messages = {"The file \"data.txt\" is not a plain-text file. Save the data as tab-delimited "
+                              "text, one case to a line, and load that file."}},
+        // However far into the first line the NUL stands, in UTF-8 or UTF-16.
+        LoadCase{.name = "NulFarIntoTheFirstLine",
+                 .file = String(70000, ' ') + String("\0\n1\t2\t3\n", 8),
+                 .messages = {"The file \"data.txt\" is not a plain-text file. Save the data as tab-delimited "
+                              "text, one case to a line, and load that file."}},
+        LoadCase{.name = "Utf16NulFarIntoTheFirstLine",
+                 .file = testsupport::Utf16File(std::u16string(40000, u' ') + std::u16string(u"\0\n1\t2\t3\n", 8), false),
+                 .messages = {"The file \"data.txt\" is not a plain-text file. Save the data as tab-delimited "
                               "text, one case to a line, and load that file."}}),
     [](const auto& info) { return String(info.param.name); });
 
