@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -121,6 +123,42 @@ class RadioWidget : public QRadioButton {
   }
 
   bool mouseDownRaised_ = false;  // by the press that holds the button down
+};
+
+// The widget of a push button: the style's button and, while it has the focus, a ring in
+// the palette's highlight colour. Fusion, the style of the windows on a desktop without a
+// style of its own and under the dark variant of a desktop style, shows a push button's
+// focus only in the colour of its outline, and only after a Tab or Shift+Tab (with
+// State_KeyboardFocusChange); it draws no focus rectangle on a push button, and a default
+// button has the focused outline already, so a focused default button looks exactly like an
+// unfocused one. The ring stands where a style draws a push button's focus rectangle
+// (Adwaita its dashed one, which the ring covers), whatever the style and however the focus
+// came: the button that Space presses can always be seen. An unfocused button is drawn by
+// its style alone.
+class PushWidget : public QPushButton {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (hasFocus()) DrawFocusRing();
+  }
+
+ private:
+  void DrawFocusRing() {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const qreal inset = kRingWidth / 2;
+    const QRectF ring = QRectF(style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this))
+                            .adjusted(inset, inset, -inset, -inset);
+    if (ring.width() <= 0 || ring.height() <= 0) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(option.palette.color(QPalette::Highlight), kRingWidth));
+    painter.drawRoundedRect(ring, kRingRadius, kRingRadius);
+  }
+
+  static constexpr qreal kRingWidth = 2;
+  static constexpr qreal kRingRadius = 2;
 };
 
 // The font a record describes; "System" is the platform's own font. The size is in the
@@ -448,7 +486,7 @@ String PushButton::EventSignature(const String& eventName) const {
 }
 
 std::unique_ptr<QWidget> PushButton::MakeWidget() {
-  auto button = std::make_unique<QPushButton>();
+  auto button = std::make_unique<PushWidget>();
   QObject::connect(button.get(), &QPushButton::clicked, [this] { RaiseEvent("Action", *this); });
   return button;
 }

@@ -1,6 +1,7 @@
 #include "framework/controls.h"
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include "framework/files.h"
 #include "framework/printing.h"
 #include "framework/timer.h"
+#include "support/colours.h"
 #include "support/temp_dir.h"
 #include "window_test_support.h"
 
@@ -37,10 +40,12 @@ namespace framework {
 namespace {
 
 using windowtest::Click;
+using windowtest::FocusReasonSpy;
 using windowtest::ProcessEvents;
 using windowtest::RunEventLoopFor;
 using windowtest::RunEventLoopUntil;
 using windowtest::TypeKey;
+using windowtest::TypeTab;
 
 // A window with two radio buttons, as the main window has them.
 class ChoiceWnd : public Window {
@@ -635,6 +640,120 @@ TEST(ButtonTest, ABevelButtonShowsItsIconBesideItsCaption) {
   EXPECT_FALSE(button.icon().isNull());
   EXPECT_EQ(button.iconSize(), QSize(16, 12));
   EXPECT_EQ(button.layoutDirection(), Qt::RightToLeft);  // the caption left of the icon
+}
+
+// A window with two default push buttons, as the main window has them.
+class ButtonsWnd : public Window {
+ public:
+  static const WindowClass& Class() {
+    static const WindowClass windowClass("ButtonsWnd.ButtonsWnd",
+                                         WindowEvents<ButtonsWnd>{.CreateControls = &ButtonsWnd::CreateControls});
+    return windowClass;
+  }
+  ButtonsWnd() : Window(Class()) {}
+
+  QPushButton& Clear() { return static_cast<QPushButton&>(ControlAs<PushButton>("Clear").Widget()); }
+  QPushButton& Print() { return static_cast<QPushButton&>(ControlAs<PushButton>("Print").Widget()); }
+
+ private:
+  void CreateControls() {
+    Integer left = 20;
+    Integer tabIndex = 4;
+    for (const char* name : {"Clear", "Print"}) {
+      AddControl(name, std::make_unique<PushButton>());
+      SetProperties(ControlAs<PushButton>(name),
+                    EncodeRecord<PushButton>({{"Caption", name}, {"Left", left}, {"Top", 10}, {"Width", 90},
+                                              {"Height", 30}, {"TabIndex", tabIndex++}, {"TabStop", true},
+                                              {"Default", true}, {"FontName", "Times"}, {"FontSize", 14.0f},
+                                              {"Bold", true}}));
+      left += 130;
+    }
+  }
+};
+
+// A way in which a push button takes the focus.
+struct FocusWay {
+  const char* name;
+  Qt::FocusReason reason;
+  std::function<void(ButtonsWnd&)> focusPrint;  // puts the focus on Print
+};
+
+void PrintTo(const FocusWay& way, std::ostream* os) { *os << way.name; }
+
+const FocusWay kFocusWays[] = {
+    {"Tab", Qt::TabFocusReason,
+     [](ButtonsWnd& window) {
+       window.Clear().setFocus();
+       TypeTab(false);
+     }},
+    {"Backtab", Qt::BacktabFocusReason,
+     [](ButtonsWnd& window) {
+       window.Clear().setFocus();
+       TypeTab(true);  // round to the last button
+     }},
+    // Qt gives the focus to a widget that the mouse itself presses, before the press; it
+    // does not for a press that a test sends, so the test gives it as Qt does.
+    {"Click", Qt::MouseFocusReason,
+     [](ButtonsWnd& window) {
+       window.Print().setFocus(Qt::MouseFocusReason);
+       Click(window.Print(), QPoint(45, 15));
+     }},
+    {"Program", Qt::OtherFocusReason, [](ButtonsWnd& window) { window.Print().setFocus(); }},
+};
+
+class PushButtonFocusTest : public windowtest::WindowTest, public testing::WithParamInterface<FocusWay> {};
+
+// However a default push button takes the focus, it shows a frame all round in its
+// palette's highlight colour, which goes when the focus goes.
+TEST_P(PushButtonFocusTest, AFocusedDefaultButtonShowsAFrameInTheHighlightColour) {
+  ButtonsWnd& window = ImplicitWindow<ButtonsWnd>();
+  window.Show();
+  ProcessEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &window.QtWindow());
+  QPushButton& print = window.Print();
+  ASSERT_TRUE(print.isDefault());
+  const QImage unfocused = print.grab().toImage();
+
+  FocusReasonSpy spy(print);
+  GetParam().focusPrint(window);
+  ProcessEvents();
+  ASSERT_TRUE(print.hasFocus());
+  ASSERT_EQ(spy.reason, GetParam().reason);
+
+  const QImage focused = print.grab().toImage();
+  const QColor highlight = print.palette().color(QPalette::Active, QPalette::Highlight);
+  EXPECT_GE(testsupport::DifferingPixels(unfocused, focused), 2 * (print.width() + print.height()));
+  EXPECT_TRUE(testsupport::HasFrameIn(focused, highlight));
+  EXPECT_FALSE(testsupport::HasFrameIn(unfocused, highlight));
+
+  window.Clear().setFocus();
+  ProcessEvents();
+  EXPECT_EQ(print.grab().toImage(), unfocused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PushButtonFocusTest, testing::ValuesIn(kFocusWays),
+                         [](const testing::TestParamInfo<FocusWay>& info) { return std::string(info.param.name); });
+
+// Without the focus a push button looks as its style draws a Qt push button: the frame is
+// all that the framework adds.
+TEST_F(PushButtonFocusTest, AnUnfocusedButtonIsDrawnByItsStyleAlone) {
+  ButtonsWnd& window = ImplicitWindow<ButtonsWnd>();
+  window.Show();
+  ProcessEvents();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QApplication::focusWidget()->clearFocus();
+  for (QPushButton* button : {&window.Print(), &window.Clear()}) {
+    QPushButton plain(button->text(), button->parentWidget());
+    plain.setStyle(button->style());
+    plain.setFont(button->font());
+    plain.setPalette(button->palette());
+    plain.setDefault(button->isDefault());
+    plain.setGeometry(button->geometry());
+    plain.show();
+    ProcessEvents();
+    ASSERT_FALSE(button->hasFocus());
+    EXPECT_EQ(button->grab().toImage(), plain.grab().toImage()) << button->text().toStdString();
+  }
 }
 
 using TimerTest = windowtest::WindowTest;

@@ -14,11 +14,13 @@
 namespace windowtest {
 
 using testsupport::Click;
+using testsupport::FocusReasonSpy;
 using testsupport::PressKey;
 using testsupport::ProcessEvents;
 using testsupport::RunEventLoopFor;
 using testsupport::RunEventLoopUntil;
 using testsupport::TypeKey;
+using testsupport::TypeTab;
 
 // Each test starts with no window, no application object and scripted dialogs that
 // record the messages shown; windows left open are closed afterwards.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -64,8 +65,9 @@ inline QPalette DarkPalette() {
   return palette;
 }
 
-// Puts a dark desktop theme on the application for its lifetime: a dark palette and,
-// when one is named and installed, a style; the theme before comes back afterwards.
+// Puts a dark desktop theme on the application for its lifetime: the dark palette or, when
+// one is named and installed, a style with its own palette (dark for a dark style such as
+// Adwaita-Dark, light for Adwaita); the theme before comes back afterwards.
 class DarkTheme {
  public:
   explicit DarkTheme(const char* style = nullptr)
@@ -132,6 +134,37 @@ inline QColor DrawnGround(QWidget& widget) {
   std::nth_element(pixels.begin(), middle, pixels.end(),
                    [](const QColor& a, const QColor& b) { return a.lightness() < b.lightness(); });
   return *middle;
+}
+
+// The number of pixels in which two images of the same size differ.
+inline int DifferingPixels(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  }
+  return count;
+}
+
+// Whether two colours are the same but for each channel's rounding in antialiased drawing.
+inline bool SameColour(const QColor& a, const QColor& b, int tolerance = 8) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Whether `image` holds a frame in `colour` around its middle: on each of its four sides,
+// a pixel of that colour on the line from the middle of the side to the centre of the
+// image, in the outer half of the line.
+inline bool HasFrameIn(const QImage& image, const QColor& colour) {
+  const int w = image.width();
+  const int h = image.height();
+  const auto onLine = [&](int x0, int y0, int dx, int dy, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      if (SameColour(QColor(image.pixel(x0 + i * dx, y0 + i * dy)), colour)) return true;
+    }
+    return false;
+  };
+  return w > 0 && h > 0 && onLine(w / 2, 0, 0, 1, h / 4) && onLine(w / 2, h - 1, 0, -1, h / 4) &&
+         onLine(0, h / 2, 1, 0, w / 4) && onLine(w - 1, h / 2, -1, 0, w / 4);
 }
 
 }  // namespace testsupport

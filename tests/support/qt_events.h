@@ -3,10 +3,12 @@
 // Qt events as a user makes them, for tests and benchmarks on the offscreen platform.
 
 #include <functional>
+#include <optional>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -36,6 +38,37 @@ inline void TypeKey(QWidget& widget, int key, const QString& text) {
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QApplication::sendEvent(&widget, &release);
 }
+
+// Presses and releases Tab, or Shift+Tab, in the widget that has the focus, as the keyboard
+// sends them: Qt moves the focus on with the reason TabFocusReason or BacktabFocusReason.
+inline void TypeTab(bool backtab) {
+  const int key = backtab ? Qt::Key_Backtab : Qt::Key_Tab;
+  const Qt::KeyboardModifiers modifiers = backtab ? Qt::ShiftModifier : Qt::NoModifier;
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, modifiers, QStringLiteral("\t"));
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  }
+}
+
+// Records the reason of the last focus-in event of the widget it watches.
+class FocusReasonSpy : public QObject {
+ public:
+  explicit FocusReasonSpy(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+  ~FocusReasonSpy() override { widget_.removeEventFilter(this); }
+  FocusReasonSpy(const FocusReasonSpy&) = delete;
+  FocusReasonSpy& operator=(const FocusReasonSpy&) = delete;
+
+  std::optional<Qt::FocusReason> reason;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) reason = static_cast<QFocusEvent*>(event)->reason();
+    return false;
+  }
+
+ private:
+  QWidget& widget_;
+};
 
 // Runs the event loop for `milliseconds`.
 inline void RunEventLoopFor(int milliseconds) {
