@@ -4,7 +4,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +199,66 @@ TEST(FprobAgainstTheExactTail, TheSeriesDriftsBeyondTheBounds) {
     const auto dfd = static_cast<double>(b.dfd);
     EXPECT_GT(std::fabs(series - ExactTail(b.F, dfn, dfd)), 3 * kSeriesError) << b.dfn << " " << b.dfd;
   }
+}
+
+// The exact upper tail of F at one point, from exact/f_tails.values, which
+// exact/make_f_tails.py computed with mpmath.
+struct TailPoint {
+  std::string name;
+  double F = 0;
+  double df1 = 0;
+  double df2 = 0;
+  double tail = 0;
+};
+
+void PrintTo(const TailPoint& t, std::ostream* os) { *os << t.name; }
+
+std::vector<TailPoint> TailPoints() {
+  std::ifstream file(std::string(VERIMOND_TEST_DATA_DIR) + "/exact/f_tails.values");
+  std::vector<TailPoint> tails;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    TailPoint t;
+    words >> t.name >> t.F >> t.df1 >> t.df2 >> t.tail;
+    tails.push_back(t);
+  }
+  return tails;
+}
+
+// How far the README says fprob may lie from the exact tail: at most .001 where the exact
+// tail is .05 or less; past .005 only with 1 or 3 numerator and more than 100 denominator
+// degrees of freedom and F from 1 to 2; never past .0195.
+double ReadmeBound(const TailPoint& t) {
+  if (t.tail <= 0.05) return 0.001;
+  const bool whereTheSeriesIsFarthest = (t.df1 == 1 || t.df1 == 3) && t.df2 > 100 && t.F >= 1 && t.F <= 2;
+  return whereTheSeriesIsFarthest ? 0.0195 : 0.005;
+}
+
+class FprobAgainstTailPoints : public testing::TestWithParam<TailPoint> {};
+
+TEST_P(FprobAgainstTailPoints, StaysWithinTheReadmeBounds) {
+  const TailPoint& t = GetParam();
+  EXPECT_NEAR(ProbModule::fprob(t.F, t.df1, t.df2), t.tail, ReadmeBound(t));
+}
+
+// The points include the largest differences found on the analyses' degrees of freedom
+// and the worst near .05 and .01.
+INSTANTIATE_TEST_SUITE_P(Fixture, FprobAgainstTailPoints, testing::ValuesIn(TailPoints()),
+                         [](const testing::TestParamInfo<TailPoint>& info) { return info.param.name; });
+
+// The README's example: F = 1 with 3 and 9990 degrees of freedom gives .4112, where the
+// exact tail is .3917.
+TEST(FprobAgainstTailPoints, TheReadmeExamplePrintsAsStated) {
+  const std::vector<TailPoint> tails = TailPoints();
+  const auto example =
+      std::find_if(tails.begin(), tails.end(), [](const TailPoint& t) { return t.name == "ReadmeExample"; });
+  ASSERT_NE(example, tails.end());
+  ASSERT_EQ(example->F, 1);
+  ASSERT_EQ(example->df1, 3);
+  ASSERT_EQ(example->df2, 9990);
+  EXPECT_EQ(framework::Format(ProbModule::fprob(1, 3, 9990), ".0000"), ".4112");
+  EXPECT_EQ(framework::Format(example->tail, ".0000"), ".3917");
 }
 
 }  // namespace
