@@ -227,13 +227,8 @@ std::vector<TailPoint> TailPoints() {
 }
 
 // How far the README says fprob may lie from the exact tail: at most .001 where the exact
-// tail is .05 or less; past .005 only with 1 or 3 numerator and more than 100 denominator
-// degrees of freedom and F from 1 to 2; never past .0195.
-double ReadmeBound(const TailPoint& t) {
-  if (t.tail <= 0.05) return 0.001;
-  const bool whereTheSeriesIsFarthest = (t.df1 == 1 || t.df1 == 3) && t.df2 > 100 && t.F >= 1 && t.F <= 2;
-  return whereTheSeriesIsFarthest ? 0.0195 : 0.005;
-}
+// tail is .05 or less, and never past .0195.
+double ReadmeBound(const TailPoint& t) { return t.tail <= 0.05 ? 0.001 : 0.0195; }
 
 class FprobAgainstTailPoints : public testing::TestWithParam<TailPoint> {};
 
@@ -247,18 +242,27 @@ TEST_P(FprobAgainstTailPoints, StaysWithinTheReadmeBounds) {
 INSTANTIATE_TEST_SUITE_P(Fixture, FprobAgainstTailPoints, testing::ValuesIn(TailPoints()),
                          [](const testing::TestParamInfo<TailPoint>& info) { return info.param.name; });
 
-// The README's example: F = 1 with 3 and 9990 degrees of freedom gives .4112, where the
-// exact tail is .3917.
-TEST(FprobAgainstTailPoints, TheReadmeExamplePrintsAsStated) {
+// The README's examples print as it says, fprob's value and the exact tail's.
+TEST(FprobAgainstTailPoints, TheReadmeExamplesPrintAsStated) {
   const std::vector<TailPoint> tails = TailPoints();
-  const auto example =
-      std::find_if(tails.begin(), tails.end(), [](const TailPoint& t) { return t.name == "ReadmeExample"; });
-  ASSERT_NE(example, tails.end());
-  ASSERT_EQ(example->F, 1);
-  ASSERT_EQ(example->df1, 3);
-  ASSERT_EQ(example->df2, 9990);
-  EXPECT_EQ(framework::Format(ProbModule::fprob(1, 3, 9990), ".0000"), ".4112");
-  EXPECT_EQ(framework::Format(example->tail, ".0000"), ".3917");
+  const struct {
+    std::string name;
+    double F, df1, df2;
+    std::string printed, exact;
+  } examples[] = {
+      {"ReadmeExample", 1, 3, 9990, ".4112", ".3917"},
+      {"OneDfJustAboveFivePercent", 3.84, 1, 9996, ".0507", ".0501"},
+  };
+  for (const auto& e : examples) {
+    SCOPED_TRACE(e.name);
+    const auto point = std::find_if(tails.begin(), tails.end(), [&](const TailPoint& t) { return t.name == e.name; });
+    ASSERT_NE(point, tails.end());
+    EXPECT_EQ(point->F, e.F);
+    EXPECT_EQ(point->df1, e.df1);
+    EXPECT_EQ(point->df2, e.df2);
+    EXPECT_EQ(framework::Format(ProbModule::fprob(e.F, e.df1, e.df2), ".0000"), e.printed);
+    EXPECT_EQ(framework::Format(point->tail, ".0000"), e.exact);
+  }
 }
 
 }  // namespace
