@@ -32,6 +32,9 @@ double Graphics::Scale() const { return device_->logicalDpiY() / 72.0; }
 
 namespace {
 
+// Paper is white, whatever the screen's theme: text is printed black.
+const QColor kInk(Qt::black);
+
 // A text area's font is sized in logical pixels, one to the point; on a printer's much
 // smaller pixels that size would print tiny, so the copy takes it in points.
 void SizeDefaultFontInPoints(QTextDocument& text) {
@@ -59,7 +62,7 @@ StyledTextPrinter::StyledTextPrinter(Graphics& g, const QTextDocument& text, Int
     const QTextLayout* lines = block.layout();
     for (int i = 0; i < lines->lineCount(); ++i) {
       const QRectF rect = lines->lineAt(i).rect();
-      lines_.push_back({origin.y() + rect.top(), origin.y() + rect.bottom()});
+      lines_.push_back({origin.y() + rect.top(), origin.y() + rect.bottom(), block.blockNumber(), i});
     }
   }
 }
@@ -68,27 +71,72 @@ StyledTextPrinter::~StyledTextPrinter() = default;
 
 bool StyledTextPrinter::Eof() const { return next_ >= lines_.size(); }
 
+// The painter's clip hides what lies beyond the block, but a PDF keeps the text of all
+// that is painted, clipped or not, where a search or a copy finds it. Qt's document layout
+// paints each paragraph and line that meets its paint context's clip, an edge that touches
+// the clip counting as meeting it, and within a paragraph it also paints the last line
+// wholly above the clip. So the block paints the rest of a paragraph begun on an earlier
+// page itself, line by line as the layout would, and the paragraphs that begin in it
+// through the layout, with a context clip from a quarter into their first line to a
+// quarter short of the end of their last, which meets no line of another block. The
+// painter's clip is the block's rectangle, as ever: each line comes out where and as it
+// always did.
 void StyledTextPrinter::DrawBlock(Integer x, Integer y, Integer height) {
   if (Eof()) return;
   const double scale = graphics_.Scale();
-  const double top = lines_[next_].top;
+  const std::size_t first = next_;
+  const double top = lines_[first].top;
   const double limit = top + height * scale;
 
-  std::size_t end = next_ + 1;  // at least one line, so that every call makes progress
+  std::size_t end = first + 1;  // at least one line, so that every call makes progress
   while (end < lines_.size() && lines_[end].bottom <= limit) ++end;
   const double bottom = std::min(lines_[end - 1].bottom, limit);
   next_ = end;
+  if (bottom <= top) return;  // a block of no height shows nothing
+
+  // The lines that go on with a paragraph begun on an earlier page.
+  std::size_t begun = first;
+  if (lines_[first].number > 0) {
+    while (begun < end && lines_[begun].block == lines_[first].block) ++begun;
+  }
 
   QPainter& painter = graphics_.Painter();
   painter.save();
   painter.translate(x * scale, y * scale - top);
-  const QRectF block(0, top, layout_->textWidth(), bottom - top);
-  painter.setClipRect(block);
-  QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = block;
-  context.palette.setColor(QPalette::Text, Qt::black);  // paper is white, whatever the screen's theme
-  layout_->documentLayout()->draw(&painter, context);
+  const double width = layout_->textWidth();
+  painter.setClipRect(QRectF(0, top, width, bottom - top));
+  if (begun > first) DrawLinesOfAParagraph(painter, first, begun);
+  if (begun < end) {
+    const double clipTop = lines_[begun].top + (std::min(lines_[begun].bottom, bottom) - lines_[begun].top) / 4;
+    const double clipBottom = bottom - (bottom - lines_[end - 1].top) / 4;
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, clipTop, width, clipBottom - clipTop);
+    context.palette.setColor(QPalette::Text, kInk);
+    layout_->documentLayout()->draw(&painter, context);
+  }
   painter.restore();
+}
+
+// Lines `from` to `to` (not included) of one paragraph, painted as the document layout
+// paints its paragraphs: the paragraph's background, if it has one, over the whole
+// paragraph, then the lines in the text colour. A list item's mark goes with its first
+// line, which is on an earlier page.
+void StyledTextPrinter::DrawLinesOfAParagraph(QPainter& painter, std::size_t from, std::size_t to) const {
+  const QTextBlock block = layout_->findBlockByNumber(lines_[from].block);
+  const QTextLayout* lines = block.layout();
+  const QPointF position = layout_->documentLayout()->blockBoundingRect(block).topLeft();
+  const QBrush background = block.blockFormat().background();
+  if (background.style() != Qt::NoBrush) {
+    const QRectF whole = lines->boundingRect().translated(position);
+    painter.save();
+    const bool gradient =
+        background.style() >= Qt::LinearGradientPattern && background.style() <= Qt::ConicalGradientPattern;
+    if (!gradient) painter.setBrushOrigin(whole.topLeft());
+    painter.fillRect(whole, background);
+    painter.restore();
+  }
+  painter.setPen(kInk);
+  for (std::size_t i = from; i < to; ++i) lines->lineAt(lines_[i].number).draw(&painter, position);
 }
 
 }  // namespace framework

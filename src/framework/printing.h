@@ -50,14 +50,19 @@ class StyledTextPrinter {
   bool Eof() const;
   // Draws the next block with its top left corner at (x, y), at most `height` points
   // high. A single line taller than `height` is drawn alone, cut at the height, so
-  // that printing always comes to an end.
+  // that printing always comes to an end. Only the block's own lines are drawn: no
+  // glyph of a line before or after it reaches the printer, even out of sight.
   void DrawBlock(Integer x, Integer y, Integer height);
 
  private:
   struct Line {
     double top;
     double bottom;
+    int block;   // the number of its paragraph in the text
+    int number;  // its number within the paragraph
   };
+
+  void DrawLinesOfAParagraph(QPainter& painter, std::size_t from, std::size_t to) const;
 
   Graphics& graphics_;
   std::unique_ptr<QTextDocument> layout_;

@@ -11,7 +11,9 @@
 
 #include "framework/exceptions.h"
 #include "support/pdf_pages.h"
+#include "support/pdf_text.h"
 #include "support/temp_dir.h"
+#include "support/whole_text_printing.h"
 
 namespace {
 
@@ -101,6 +103,95 @@ TEST(StyledTextPrinter, NarrowerWidthWrapsIntoMoreBlocks) {
   EXPECT_GE(wide, 1);
   EXPECT_GT(narrow, wide);
 }
+
+// ---------------------------------------------------------------------------------------
+// Each line once: a block draws its own lines and nothing of the lines around it, which a
+// PDF would keep as text, clipped out of sight, so that searching or copying it finds
+// those lines twice.
+
+// Words numbered from `from` to `to`, one of every seven bold and one of every eleven red.
+QString NumberedWords(int from, int to) {
+  QStringList words;
+  for (int i = from; i <= to; ++i) {
+    const QString word = QString("w%1").arg(i, 3, 10, QChar('0'));
+    if (i % 7 == 0) words << "<b>" + word + "</b>";
+    else if (i % 11 == 0) words << "<span style=\"color:#c00000\">" + word + "</span>";
+    else words << word;
+  }
+  return words.join(' ');
+}
+
+std::unique_ptr<QTextDocument> Html(const QString& html) {
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(QFont("DejaVu Sans", 10));
+  document->setHtml(html);
+  return document;
+}
+
+struct TextCase {
+  const char* what;
+  std::unique_ptr<QTextDocument> (*text)();
+  Integer width;
+  Integer height;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.what; }
+
+const TextCase kTexts[] = {
+    {"numbered_lines", [] { return Lines(60); }, 540, 100},
+    // Paragraphs that go on from one block to the next, with a background of their own.
+    {"a_paragraph_over_many_blocks",
+     [] { return Html("<p style=\"background-color:#fff0c0\">" + NumberedWords(1, 150) + "</p>"); }, 300, 40},
+    {"headings_lists_rules_and_backgrounds",
+     [] {
+       return Html("<h2>Heading " + NumberedWords(1, 3) + "</h2><p>" + NumberedWords(4, 60) + "</p><ul><li>" +
+                   NumberedWords(61, 100) + "</li><li>" + NumberedWords(101, 104) + "</li></ul><hr/>" +
+                   "<p style=\"background-color:#e0f0ff\">" + NumberedWords(105, 170) + "</p><p>" +
+                   NumberedWords(171, 200) + "</p>");
+     },
+     300, 60},
+};
+
+// Prints like the program does, each block 36 points from the page's left and top edges.
+void PrintBlocks(const QTextDocument& text, const std::string& path, Integer width, Integer height) {
+  Graphics g(std::make_unique<QPdfWriter>(QString::fromStdString(path)));
+  StyledTextPrinter printer(g, text, width);
+  while (!printer.Eof()) {
+    printer.DrawBlock(36, 36, height);
+    if (!printer.Eof()) g.NextPage();
+  }
+}
+
+class StyledTextPrinterText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(StyledTextPrinterText, HoldsEachLineOnceInThePdf) {
+  const std::unique_ptr<QTextDocument> text = GetParam().text();
+  testsupport::TempDir dir;
+  const std::string pdf = (dir.Path() / "out.pdf").string();
+
+  PrintBlocks(*text, pdf, GetParam().width, GetParam().height);
+
+  ASSERT_GE(testsupport::PdfPageCount(pdf), 4);
+  EXPECT_TRUE(testsupport::SameWords(testsupport::Words(testsupport::PdfText(pdf)),
+                                     testsupport::Words(text->toPlainText().toStdString())));
+}
+
+// Every page shows just what the whole text, laid out and seen through the block, shows.
+TEST_P(StyledTextPrinterText, PagesLookLikeTheWholeTextSeenThroughEachBlock) {
+  const std::unique_ptr<QTextDocument> text = GetParam().text();
+  testsupport::TempDir dir;
+  const std::string printed = (dir.Path() / "printed.pdf").string();
+  const std::string whole = (dir.Path() / "whole.pdf").string();
+
+  PrintBlocks(*text, printed, GetParam().width, GetParam().height);
+  testsupport::PrintWholeTextThroughBlocks(*text, whole, 36, 36, GetParam().width, GetParam().height);
+
+  ASSERT_GE(testsupport::PdfPageCount(whole), 4);
+  EXPECT_TRUE(testsupport::SamePages(printed, whole, 150));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StyledTextPrinterText, testing::ValuesIn(kTexts),
+                         [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.what); });
 
 TEST(Graphics, UnwritableOutputIsAnError) {
   EXPECT_THROW(Graphics(std::make_unique<QPdfWriter>("/nonexistent-folder/out.pdf")), framework::IOException);

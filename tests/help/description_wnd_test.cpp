@@ -16,7 +16,9 @@
 #include "help/help_text.h"
 #include "shell/app.h"
 #include "shell/menu.h"
+#include "support/pdf_text.h"
 #include "support/temp_dir.h"
+#include "support/whole_text_printing.h"
 
 namespace {
 
@@ -168,7 +170,6 @@ class DescriptionWndPrintTest : public DescriptionWndTest {
  protected:
   // Chooses "Print" with the PDF printer in the print dialog; returns the PDF's bytes.
   String Print(class DescriptionWnd& window) {
-    const String path = (dir.Path() / "help.pdf").string();
     auto printer = std::make_unique<framework::Graphics>(std::make_unique<CountingPdfWriter>(path, newPages));
     dialogs.printers.push_back(std::move(printer));
     EXPECT_FALSE(window.RunMenuHandler("FilePrint"));
@@ -178,6 +179,7 @@ class DescriptionWndPrintTest : public DescriptionWndTest {
   }
 
   testsupport::TempDir dir;
+  const String path = (dir.Path() / "help.pdf").string();
   int newPages = 0;
 };
 
@@ -200,6 +202,22 @@ TEST_F(DescriptionWndPrintTest, PrintsOneBlockPerPageWithNewPagesOnlyBetweenBloc
 
     EXPECT_EQ(newPages, c.newPages) << c.what;
   }
+}
+
+// The help as the window opens, printed to a PDF file: a search of the file finds each
+// line of the text once, and each page looks as the whole text does seen through that
+// page's block (492 points wide and at most 600 high, 36 points from the left and top).
+TEST_F(DescriptionWndPrintTest, ThePrintedHelpHoldsEachLineOnceAndEachPageLooksAsTheTextThere) {
+  class DescriptionWnd& window = DescriptionWnd();
+  ASSERT_TRUE(IsBold(window.DescribeFld2(), 0));
+
+  Print(window);
+
+  ASSERT_GE(newPages, 2);
+  EXPECT_TRUE(testsupport::SameWords(testsupport::Words(testsupport::PdfText(path)), testsupport::Words(HelpText())));
+  const String whole = (dir.Path() / "whole.pdf").string();
+  testsupport::PrintWholeTextThroughBlocks(window.DescribeFld2().Document(), whole, 36, 36, 492, 600);
+  EXPECT_TRUE(testsupport::SamePages(path, whole, 150));
 }
 
 TEST_F(DescriptionWndPrintTest, AnEmptiedTextPrintsNoBlockAndStartsNoPage) {

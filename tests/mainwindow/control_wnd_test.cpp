@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QMainWindow>
+#include <QPdfWriter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -15,8 +16,11 @@
 #include "mainwindow/module1.h"
 #include "shell/about_wnd.h"
 #include "shell/menu.h"
+#include "support/pdf_pages.h"
+#include "support/pdf_text.h"
 #include "support/program_window_test.h"
 #include "support/temp_dir.h"
+#include "support/whole_text_printing.h"
 
 namespace {
 
@@ -242,6 +246,38 @@ TEST_F(ControlWndTest, TheButtonsLoadAnalyseClearAndPrintTheReport) {
   EXPECT_EQ(Module1::dirtyData, "no");
 
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A listing of 300 cases and both analyses, printed to a PDF file: a search of the file
+// finds each line of the report once, and each page looks as the whole report does seen
+// through that page's block (540 points wide and at most 720 high, at the page's corner).
+TEST_F(ControlWndTest, APrintedReportHoldsEachLineOnceAndEachPageLooksAsTheReportThere) {
+  class ControlWnd& window = ControlWnd();
+  window.WindowActivated();
+  testsupport::TempDir dir;
+  std::string data;
+  for (int i = 0; i < 300; ++i) {
+    data += std::to_string(1 + i % 3) + "\t" + std::to_string(90 + i * 7 % 23) + "\t" +
+            std::to_string(95 + i * 5 % 17 + i % 3) + "\n";
+  }
+  dialogs.WillOpen(dir.Write("scores.txt", data));
+  Click(window.LoadBtn().Widget(), QPoint(60, 25));
+  Click(window.RawRadioButton().Widget(), QPoint(5, 10));
+  Click(window.CenterRadioButton().Widget(), QPoint(5, 10));
+  ASSERT_EQ(Module1::dirtyc, "rawcenter");
+  const std::string printed = (dir.Path() / "report.pdf").string();
+  dialogs.printers.push_back(
+      std::make_unique<framework::Graphics>(std::make_unique<QPdfWriter>(QString::fromStdString(printed))));
+
+  Click(window.PrintBtn().Widget(), QPoint(45, 15));
+
+  ASSERT_TRUE(dialogs.printers.empty());
+  ASSERT_GE(testsupport::PdfPageCount(printed), 5);
+  EXPECT_TRUE(testsupport::SameWords(testsupport::Words(testsupport::PdfText(printed)),
+                                     testsupport::Words(window.OutFld().Text())));
+  const std::string whole = (dir.Path() / "whole.pdf").string();
+  testsupport::PrintWholeTextThroughBlocks(window.OutFld().Document(), whole, 0, 0, 540, 720);
+  EXPECT_TRUE(testsupport::SamePages(printed, whole, 150));
 }
 
 TEST_F(ControlWndTest, ARadioButtonBeforeAnyLoadIsRefused) {

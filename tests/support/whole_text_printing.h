@@ -1,0 +1,77 @@
+#pragma once
+
+// The pages a styled text is printed on, drawn the plain way: each page shows the whole
+// text laid out, through the window of its block. That is what a page must look like, so
+// a page that StyledTextPrinter prints can be held against it pixel by pixel.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include "framework/printing.h"
+
+namespace testsupport {
+
+// Prints `text` to a PDF file at `path` one block per page, each block's top left corner
+// at (x, y) and each at most `height` points high, the text laid out `width` points wide:
+// the same blocks of whole lines as StyledTextPrinter, each drawn as the whole layout
+// translated and clipped to the block's rectangle.
+inline void PrintWholeTextThroughBlocks(const QTextDocument& text, const std::string& path, framework::Integer x,
+                                        framework::Integer y, framework::Integer width, framework::Integer height) {
+  framework::Graphics g(std::make_unique<QPdfWriter>(QString::fromStdString(path)));
+  const double scale = g.Scale();
+  const std::unique_ptr<QTextDocument> layout(text.clone());
+  QFont font = layout->defaultFont();
+  if (font.pixelSize() > 0) {  // a text area's pixels are points on paper
+    font.setPointSizeF(font.pixelSize());
+    layout->setDefaultFont(font);
+  }
+  QAbstractTextDocumentLayout* documentLayout = layout->documentLayout();
+  documentLayout->setPaintDevice(&g.Device());
+  layout->setDocumentMargin(0);
+  layout->setTextWidth(width * scale);
+  if (layout->isEmpty()) return;
+
+  struct Line {
+    double top, bottom;
+  };
+  std::vector<Line> lines;
+  for (QTextBlock block = layout->begin(); block.isValid(); block = block.next()) {
+    const double origin = documentLayout->blockBoundingRect(block).top();
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+      const QRectF rect = block.layout()->lineAt(i).rect();
+      lines.push_back({origin + rect.top(), origin + rect.bottom()});
+    }
+  }
+
+  for (std::size_t next = 0; next < lines.size();) {
+    if (next > 0) g.NextPage();
+    const double top = lines[next].top;
+    const double limit = top + height * scale;
+    std::size_t end = next + 1;
+    while (end < lines.size() && lines[end].bottom <= limit) ++end;
+    const double bottom = std::min(lines[end - 1].bottom, limit);
+    next = end;
+
+    QPainter& painter = g.Painter();
+    painter.save();
+    painter.translate(x * scale, y * scale - top);
+    const QRectF block(0, top, layout->textWidth(), bottom - top);
+    painter.setClipRect(block);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = block;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    documentLayout->draw(&painter, context);
+    painter.restore();
+  }
+}
+
+}  // namespace testsupport
