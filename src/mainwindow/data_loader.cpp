@@ -1,6 +1,5 @@
 #include "mainwindow/data_loader.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>

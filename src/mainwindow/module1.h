@@ -5,8 +5,8 @@
 #include "framework/types.h"
 
 // The data shared by the main window's handlers for the whole run: the loaded data set,
-// the group sizes, the slopes and intercepts
-// of the last analysis, the state words and the report's line end.
+// the group sizes, the slopes and intercepts of the last analysis, the state words and the
+// report's line end.
 namespace Module1 {
 
 using framework::Array;
