@@ -1,12 +1,14 @@
 #pragma once
 
-// What the benchmarks share: the largest data file the program accepts and an open dialog
-// that picks it.
+// What the benchmarks share: the largest data file the program accepts, and dialogs that
+// pick it to open and a PDF file to print to.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include <QPdfWriter>
 
 #include "framework/dialogs.h"
 #include "framework/printing.h"
@@ -23,11 +25,15 @@ inline std::string MostCasesFile() {
   return cases;
 }
 
-// Answers every open dialog with the same file and installs itself for its lifetime; the
-// main road shows no other dialog.
+// Answers every open dialog with the same file and every print dialog with the same PDF
+// file (or a cancel, without one), and installs itself for its lifetime; the main road
+// shows no other dialog.
 class OpenDialogAnswer : public framework::DialogProvider {
  public:
-  explicit OpenDialogAnswer(std::string path) : path_(std::move(path)) { framework::SetDialogProvider(this); }
+  explicit OpenDialogAnswer(std::string path, std::string pdfPath = "")
+      : path_(std::move(path)), pdfPath_(std::move(pdfPath)) {
+    framework::SetDialogProvider(this);
+  }
   ~OpenDialogAnswer() override { framework::SetDialogProvider(nullptr); }
   OpenDialogAnswer(const OpenDialogAnswer&) = delete;
   OpenDialogAnswer& operator=(const OpenDialogAnswer&) = delete;
@@ -40,10 +46,14 @@ class OpenDialogAnswer : public framework::DialogProvider {
   std::optional<framework::FolderItem> ChooseFileToOpen(const framework::String&) override {
     return framework::FolderItem(path_);
   }
-  std::unique_ptr<framework::Graphics> ChoosePrinter() override { return nullptr; }
+  std::unique_ptr<framework::Graphics> ChoosePrinter() override {
+    if (pdfPath_.empty()) return nullptr;
+    return std::make_unique<framework::Graphics>(std::make_unique<QPdfWriter>(QString::fromStdString(pdfPath_)));
+  }
 
  private:
   std::string path_;
+  std::string pdfPath_;
 };
 
 }  // namespace benchsupport
