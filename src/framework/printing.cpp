@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -44,6 +45,22 @@ void SizeDefaultFontInPoints(QTextDocument& text) {
   text.setDefaultFont(font);
 }
 
+// A line wider than the paper goes on in the next line, broken after a space where it has
+// one and anywhere otherwise: a text area scrolls to show a long line, paper cannot. That
+// holds for paragraphs marked not to break, such as preformatted text pasted in, too. A
+// line that fits is laid out as before.
+void WrapLinesWiderThanThePage(QTextDocument& text) {
+  QTextOption option = text.defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text.setDefaultTextOption(option);
+  for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    if (!format.nonBreakableLines()) continue;
+    format.setNonBreakableLines(false);
+    QTextCursor(block).setBlockFormat(format);
+  }
+}
+
 }  // namespace
 
 // The copy of the text is laid out with the printer's own font metrics, in device
@@ -51,6 +68,7 @@ void SizeDefaultFontInPoints(QTextDocument& text) {
 StyledTextPrinter::StyledTextPrinter(Graphics& g, const QTextDocument& text, Integer width)
     : graphics_(g), layout_(text.clone()) {
   SizeDefaultFontInPoints(*layout_);
+  WrapLinesWiderThanThePage(*layout_);
   QAbstractTextDocumentLayout* documentLayout = layout_->documentLayout();
   documentLayout->setPaintDevice(&g.Device());
   layout_->setDocumentMargin(0);

@@ -37,7 +37,9 @@ class Graphics {
 };
 
 // Prints a styled text block by block: each DrawBlock draws the next run of whole lines
-// that fits the width given at construction and the height given to the call.
+// that fits the width given at construction and the height given to the call. A line
+// wider than that width is wrapped, at a space where it has one, so that every character
+// is printed.
 class StyledTextPrinter {
  public:
   // Lays out a copy of the text `width` points wide for the printer of `g`.

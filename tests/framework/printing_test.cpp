@@ -193,6 +193,93 @@ TEST_P(StyledTextPrinterText, PagesLookLikeTheWholeTextSeenThroughEachBlock) {
 INSTANTIATE_TEST_SUITE_P(Texts, StyledTextPrinterText, testing::ValuesIn(kTexts),
                          [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.what); });
 
+// ---------------------------------------------------------------------------------------
+// Every character: a line wider than the page is wrapped, after a space where it has one
+// and anywhere otherwise, where a text area that scrolls sideways shows it in one line.
+
+// `text` as a text area with a horizontal scroll bar holds it: its lines not wrapped.
+std::unique_ptr<QTextDocument> Unwrapped(std::unique_ptr<QTextDocument> text) {
+  QTextOption option = text->defaultTextOption();
+  option.setWrapMode(QTextOption::NoWrap);
+  text->setDefaultTextOption(option);
+  return text;
+}
+
+std::unique_ptr<QTextDocument> Plain(const QString& text) {
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(QFont("DejaVu Sans Mono", 10));
+  document->setPlainText(text);
+  return Unwrapped(std::move(document));
+}
+
+// A report's lines: a file name of 170 characters without a space, and lines of figures
+// each over a hundred digits long between ordinary lines.
+std::unique_ptr<QTextDocument> ReportWithWideLines() {
+  QStringList lines = {"Date: 12 Dec 2026  10:15", "File: " + QString("cohort_2001_2002_").repeated(10), " Case"};
+  for (int i = 1; i <= 12; ++i) {
+    lines << QString("Simultaneous %1.43           2,4             .0000").arg(QString::number(i).repeated(110 / i))
+          << QString("   %1.      1       99      100").arg(i);
+  }
+  return Plain(lines.join('\n'));
+}
+
+const TextCase kWideTexts[] = {
+    {"a_report_with_wide_lines", ReportWithWideLines, 540, 100},
+    // A word wider than the page at the very start, and one that goes on over a page break.
+    {"words_wider_than_the_page", [] { return Plain(QString("0123456789").repeated(90) + " end"); }, 300, 30},
+    // Preformatted text, which a text area never wraps, pasted into a text that does wrap.
+    {"preformatted_text",
+     [] {
+       return Html("<p>" + NumberedWords(1, 40) + "</p><pre>" + NumberedWords(41, 100) + "</pre><p>" +
+                   NumberedWords(101, 120) + "</p>");
+     },
+     300, 60},
+};
+
+class StyledTextPrinterWideLines : public testing::TestWithParam<TextCase> {};
+
+TEST_P(StyledTextPrinterWideLines, PrintEveryCharacterOnce) {
+  const std::unique_ptr<QTextDocument> text = GetParam().text();
+  testsupport::TempDir dir;
+  const std::string pdf = (dir.Path() / "out.pdf").string();
+
+  PrintBlocks(*text, pdf, GetParam().width, GetParam().height);
+
+  ASSERT_GE(testsupport::PdfPageCount(pdf), 2);
+  EXPECT_EQ(testsupport::WithoutBlanks(testsupport::PdfText(pdf)),
+            testsupport::WithoutBlanks(text->toPlainText().toStdString()));
+}
+
+TEST_P(StyledTextPrinterWideLines, PagesLookLikeTheWholeTextWrappedSeenThroughEachBlock) {
+  const std::unique_ptr<QTextDocument> text = GetParam().text();
+  testsupport::TempDir dir;
+  const std::string printed = (dir.Path() / "printed.pdf").string();
+  const std::string whole = (dir.Path() / "whole.pdf").string();
+
+  PrintBlocks(*text, printed, GetParam().width, GetParam().height);
+  testsupport::PrintWholeTextThroughBlocks(*text, whole, 36, 36, GetParam().width, GetParam().height,
+                                           testsupport::Lines::Wrapped);
+
+  EXPECT_TRUE(testsupport::SamePages(printed, whole, 150));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StyledTextPrinterWideLines, testing::ValuesIn(kWideTexts),
+                         [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.what); });
+
+// A text that wraps none of its lines but has none wider than the page prints exactly as
+// laid out unwrapped.
+TEST(StyledTextPrinter, LinesThatFitPrintAsTheyStand) {
+  const std::unique_ptr<QTextDocument> text = Unwrapped(Lines(60));
+  testsupport::TempDir dir;
+  const std::string printed = (dir.Path() / "printed.pdf").string();
+  const std::string whole = (dir.Path() / "whole.pdf").string();
+
+  PrintBlocks(*text, printed, 540, 100);
+  testsupport::PrintWholeTextThroughBlocks(*text, whole, 36, 36, 540, 100, testsupport::Lines::AsTheTextSays);
+
+  EXPECT_TRUE(testsupport::SamePages(printed, whole, 150));
+}
+
 TEST(Graphics, UnwritableOutputIsAnError) {
   EXPECT_THROW(Graphics(std::make_unique<QPdfWriter>("/nonexistent-folder/out.pdf")), framework::IOException);
 }

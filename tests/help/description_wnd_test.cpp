@@ -220,6 +220,22 @@ TEST_F(DescriptionWndPrintTest, ThePrintedHelpHoldsEachLineOnceAndEachPageLooksA
   EXPECT_TRUE(testsupport::SamePages(path, whole, 150));
 }
 
+// Text pasted into the help can hold lines that the window never wraps, such as a long
+// preformatted line; on paper they are wrapped, and every character is printed.
+TEST_F(DescriptionWndPrintTest, ALineWiderThanThePageIsPrintedWhole) {
+  class DescriptionWnd& window = DescriptionWnd();
+  QTextCursor end(&window.DescribeFld2().Document());
+  end.movePosition(QTextCursor::End);
+  end.insertHtml("<p>" + QString("https://example.org/").repeated(20) + "</p><pre>" +
+                 QString("Simultaneous 8928571428571428571428 ").repeated(8) + "</pre>");
+  ASSERT_TRUE(window.DescribeFld2().Document().lastBlock().blockFormat().nonBreakableLines());
+  const String text = window.DescribeFld2().Text();
+
+  Print(window);
+
+  EXPECT_EQ(testsupport::WithoutBlanks(testsupport::PdfText(path)), testsupport::WithoutBlanks(text));
+}
+
 TEST_F(DescriptionWndPrintTest, AnEmptiedTextPrintsNoBlockAndStartsNoPage) {
   class DescriptionWnd& window = DescriptionWnd();
   window.DescribeFld2().SetText("");

@@ -280,6 +280,45 @@ TEST_F(ControlWndTest, APrintedReportHoldsEachLineOnceAndEachPageLooksAsTheRepor
   EXPECT_TRUE(testsupport::SamePages(printed, whole, 150));
 }
 
+// A report with lines wider than the paper: a file name of 170 characters without a space,
+// and F values and figures of a hundred digits and more (groups whose lines are each all
+// but exact, one with scores near 1e-9 and one with scores near 1e25). The printed copy
+// holds every character of the report, in order, and each page looks as the whole report
+// does, wrapped to the paper's width, seen through that page's block.
+TEST_F(ControlWndTest, APrintedReportHoldsEveryCharacterOfItsWideLines) {
+  class ControlWnd& window = ControlWnd();
+  window.WindowActivated();
+  testsupport::TempDir dir;
+  String name = "differential_prediction";
+  for (int year = 2001; name.size() < 166; ++year) name += "_cohort" + std::to_string(year);
+  name = name.substr(0, 166) + ".txt";
+  ASSERT_EQ(name.size(), 170u);
+  dialogs.WillOpen(dir.Write(name,
+                             "1\t1\t1e-9\n1\t2\t2e-9\n1\t3\t3.0000000000000004e-9\n1\t4\t4e-9\n"
+                             "2\t1\t1e25\n2\t2\t2e25\n2\t3\t3e25\n2\t4\t4e25\n"));
+  Click(window.LoadBtn().Widget(), QPoint(60, 25));
+  Click(window.RawRadioButton().Widget(), QPoint(5, 10));
+  Click(window.CenterRadioButton().Widget(), QPoint(5, 10));
+  ASSERT_EQ(Module1::dirtyc, "rawcenter");
+  const String report = window.OutFld().Text();
+  ASSERT_NE(report.find("File: " + name + "\r"), String::npos);
+  ASSERT_NE(report.find("Simultaneous 2678571428571428571428571428571428035714285714285692857142857142857169642857142857"
+                        "1450000000000000000.43 "),
+            String::npos);
+  const std::string printed = (dir.Path() / "report.pdf").string();
+  dialogs.printers.push_back(
+      std::make_unique<framework::Graphics>(std::make_unique<QPdfWriter>(QString::fromStdString(printed))));
+
+  Click(window.PrintBtn().Widget(), QPoint(45, 15));
+
+  ASSERT_TRUE(dialogs.printers.empty());
+  EXPECT_EQ(testsupport::WithoutBlanks(testsupport::PdfText(printed)), testsupport::WithoutBlanks(report));
+  const std::string whole = (dir.Path() / "whole.pdf").string();
+  testsupport::PrintWholeTextThroughBlocks(window.OutFld().Document(), whole, 0, 0, 540, 720,
+                                           testsupport::Lines::Wrapped);
+  EXPECT_TRUE(testsupport::SamePages(printed, whole, 150));
+}
+
 TEST_F(ControlWndTest, ARadioButtonBeforeAnyLoadIsRefused) {
   class ControlWnd& window = ControlWnd();
 

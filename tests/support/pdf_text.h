@@ -79,6 +79,15 @@ inline std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+// The characters of a text but its blanks (spaces, tabs, line and page ends), in order,
+// with ligatures spelled out as in Words: what a printed copy must hold, however its lines
+// were broken.
+inline std::string WithoutBlanks(const std::string& text) {
+  std::string joined;
+  for (const std::string& word : Words(text)) joined += word;
+  return joined;
+}
+
 // Whether `actual` holds the words of `expected`, each once and in order; if not, says
 // where they first part.
 inline testing::AssertionResult SameWords(const std::vector<std::string>& actual,

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -20,12 +21,19 @@
 
 namespace testsupport {
 
+// How the whole text is laid out: as the text says, or with every line wrapped to the width.
+enum class Lines { AsTheTextSays, Wrapped };
+
 // Prints `text` to a PDF file at `path` one block per page, each block's top left corner
 // at (x, y) and each at most `height` points high, the text laid out `width` points wide:
 // the same blocks of whole lines as StyledTextPrinter, each drawn as the whole layout
-// translated and clipped to the block's rectangle.
+// translated and clipped to the block's rectangle. Lines::AsTheTextSays leaves a line
+// that the text does not wrap (a text area with a horizontal scroll bar wraps none) as
+// wide as it is; Lines::Wrapped breaks every line that is wider than the page, after a
+// space where it has one.
 inline void PrintWholeTextThroughBlocks(const QTextDocument& text, const std::string& path, framework::Integer x,
-                                        framework::Integer y, framework::Integer width, framework::Integer height) {
+                                        framework::Integer y, framework::Integer width, framework::Integer height,
+                                        Lines lines = Lines::AsTheTextSays) {
   framework::Graphics g(std::make_unique<QPdfWriter>(QString::fromStdString(path)));
   const double scale = g.Scale();
   const std::unique_ptr<QTextDocument> layout(text.clone());
@@ -33,6 +41,16 @@ inline void PrintWholeTextThroughBlocks(const QTextDocument& text, const std::st
   if (font.pixelSize() > 0) {  // a text area's pixels are points on paper
     font.setPointSizeF(font.pixelSize());
     layout->setDefaultFont(font);
+  }
+  if (lines == Lines::Wrapped) {
+    QTextOption option = layout->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setDefaultTextOption(option);
+    for (QTextBlock block = layout->begin(); block.isValid(); block = block.next()) {
+      QTextBlockFormat format = block.blockFormat();
+      format.setNonBreakableLines(false);
+      QTextCursor(block).setBlockFormat(format);
+    }
   }
   QAbstractTextDocumentLayout* documentLayout = layout->documentLayout();
   documentLayout->setPaintDevice(&g.Device());
@@ -43,22 +61,22 @@ inline void PrintWholeTextThroughBlocks(const QTextDocument& text, const std::st
   struct Line {
     double top, bottom;
   };
-  std::vector<Line> lines;
+  std::vector<Line> laidOut;
   for (QTextBlock block = layout->begin(); block.isValid(); block = block.next()) {
     const double origin = documentLayout->blockBoundingRect(block).top();
     for (int i = 0; i < block.layout()->lineCount(); ++i) {
       const QRectF rect = block.layout()->lineAt(i).rect();
-      lines.push_back({origin + rect.top(), origin + rect.bottom()});
+      laidOut.push_back({origin + rect.top(), origin + rect.bottom()});
     }
   }
 
-  for (std::size_t next = 0; next < lines.size();) {
+  for (std::size_t next = 0; next < laidOut.size();) {
     if (next > 0) g.NextPage();
-    const double top = lines[next].top;
+    const double top = laidOut[next].top;
     const double limit = top + height * scale;
     std::size_t end = next + 1;
-    while (end < lines.size() && lines[end].bottom <= limit) ++end;
-    const double bottom = std::min(lines[end - 1].bottom, limit);
+    while (end < laidOut.size() && laidOut[end].bottom <= limit) ++end;
+    const double bottom = std::min(laidOut[end - 1].bottom, limit);
     next = end;
 
     QPainter& painter = g.Painter();
