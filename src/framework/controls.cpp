@@ -125,16 +125,16 @@ class RadioWidget : public QRadioButton {
   bool mouseDownRaised_ = false;  // by the press that holds the button down
 };
 
-// The widget of a push button: the style's button and, while it has the focus, a ring in
-// the palette's highlight colour. Fusion, the style of the windows on a desktop without a
-// style of its own and under the dark variant of a desktop style, shows a push button's
-// focus only in the colour of its outline, and only after a Tab or Shift+Tab (with
-// State_KeyboardFocusChange); it draws no focus rectangle on a push button, and a default
-// button has the focused outline already, so a focused default button looks exactly like an
-// unfocused one. The ring stands where a style draws a push button's focus rectangle
-// (Adwaita its dashed one, which the ring covers), whatever the style and however the focus
-// came: the button that Space presses can always be seen. An unfocused button is drawn by
-// its style alone.
+// The widget of a push button and of a bevel button: the style's button and, while it has
+// the focus, a ring in the palette's highlight colour. Fusion, the style of the windows on a
+// desktop without a style of its own and under the dark variant of a desktop style, shows a
+// push button's focus only in the colour of its outline, and only after a Tab or Shift+Tab
+// (with State_KeyboardFocusChange); it draws no focus rectangle on a push button, and a
+// default button has the focused outline already, so a focused default button looks exactly
+// like an unfocused one, and a button focused by a click looks unfocused. The ring stands
+// where a style draws a push button's focus rectangle (Adwaita its dashed one, which the ring
+// covers), whatever the style and however the focus came: the button that Space presses can
+// always be seen. An unfocused button is drawn by its style alone.
 class PushWidget : public QPushButton {
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -574,7 +574,7 @@ String BevelButton::EventSignature(const String& eventName) const {
 }
 
 std::unique_ptr<QWidget> BevelButton::MakeWidget() {
-  auto button = std::make_unique<QPushButton>();
+  auto button = std::make_unique<PushWidget>();
   QObject::connect(button.get(), &QPushButton::clicked, [this](bool checked) {
     if (buttonStyle_ != 0) value_ = checked;
     RaiseEvent("Action", *this);
