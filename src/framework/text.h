@@ -23,15 +23,15 @@ String NthField(const String& text, const String& separator, Integer n);
 // range, infinity (too large) or 0 (too small).
 double Val(const String& text);
 
-// How a number stands to what a double holds.
+// How a number, rounded to the nearest double as it is read, stands to what a double holds.
 enum class NumberRange {
-  // Zero, written in any form, or a number of at least the smallest normal double
-  // (about 2.2e-308) and at most the largest (about 1.8e308) in magnitude.
+  // Zero, written in any form, or a number that rounds to a normal double: one from the
+  // smallest, 2.2250738585072014e-308, to the largest, 1.7976931348623157e308, in magnitude.
   Held,
-  // Beyond the largest double: read as infinity.
+  // A number that rounds beyond the largest double: read as infinity.
   TooLarge,
-  // Not zero, yet nearer to zero than the smallest normal double: read as a subnormal
-  // double, which keeps fewer digits, or as 0.
+  // Not zero, yet rounded to a double nearer to zero than the smallest normal double: to a
+  // subnormal double, which keeps fewer digits, or to 0.
   TooSmall,
 };
 

@@ -70,11 +70,18 @@ double FieldValue(const String& line, Integer lineNumber, Integer field) {
   if (text.find_first_not_of(' ') == String::npos) throw Refusal(lineNumber, line, "has an empty field.");
   const std::optional<framework::ReadNumber> number = framework::WholeNumber(text);
   if (!number) throw Refusal(lineNumber, text, "is not a number.");
-  if (number->range == framework::NumberRange::TooLarge) throw Refusal(lineNumber, text, "is too large a number.");
+  // Each message names its bound by the shortest text that reads back as it; a number that
+  // rounds beyond the bound lies beyond that text too.
+  if (number->range == framework::NumberRange::TooLarge) {
+    throw Refusal(lineNumber, text,
+                  "is too large a number: it lies further from zero than the largest double, 1.7976931348623157e308.");
+  }
   // A double holds so small a number with fewer digits, or as 0: scores that differ would
   // load as one value.
   if (number->range == framework::NumberRange::TooSmall) {
-    throw Refusal(lineNumber, text, "is too small a number: nothing but 0 may lie nearer to zero than 2.2e-308.");
+    throw Refusal(lineNumber, text,
+                  "is too small a number: it lies nearer to zero than the smallest normal double, "
+                  "2.2250738585072014e-308, where a double holds fewer digits.");
   }
   return number->value;
 }

@@ -82,6 +82,11 @@ TEST(WholeNumberTest, TellsNumbersTooLargeAndTooSmallForADouble) {
       {"0." + String(400, '0') + "1", 0, NumberRange::TooSmall},
       {"1.0001e-320", std::strtod("1.0001e-320", nullptr), NumberRange::TooSmall},
       {"2.2250738585072009e-308", std::nextafter(smallestNormal, 0.0), NumberRange::TooSmall},
+      // A number rounds to the nearest double, so that one just beyond a bound may round onto it.
+      {"2.2250738585072012e-308", smallestNormal, NumberRange::Held},
+      {"2.2250738585072011e-308", std::nextafter(smallestNormal, 0.0), NumberRange::TooSmall},
+      {"1.79769313486231580793728971405303e308", std::numeric_limits<double>::max(), NumberRange::Held},
+      {"1.79769313486231580793728971405304e308", kInfinity, NumberRange::TooLarge},
   };
   for (const auto& c : cases) {
     const std::optional<framework::ReadNumber> number = framework::WholeNumber(c.text);

@@ -26,6 +26,11 @@ const String kFieldCountMessage = "Some cases had more than 3 variables. Please 
 const String kCaseCountMessage = "Number of cases must be 3-9999";
 const String kGroupCountMessage = "Number of categories must be 2-9";
 const String kCaseForm = " Each case needs a group code, an X score and a Y score, separated by tabs.";
+const String kTooLarge =
+    "is too large a number: it lies further from zero than the largest double, 1.7976931348623157e308.";
+const String kTooSmall =
+    "is too small a number: it lies nearer to zero than the smallest normal double, 2.2250738585072014e-308, where "
+    "a double holds fewer digits.";
 
 // The report's lines, split at its CR line ends (the text after the last one is dropped).
 std::vector<String> ReportLines(const String& report) {
@@ -286,19 +291,39 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{.name = "EmptyField",
                  .file = "1\t2\t3\n1\t\t6\n2\t7\t8\n",
                  .messages = {"Line 2: \"1\t\t6\" has an empty field." + kCaseForm}},
+        // A number that rounds beyond the largest double, or, other than 0, to a double nearer
+        // to zero than the smallest normal one, which holds fewer digits or is 0, is refused,
+        // and the message names the bound.
         LoadCase{.name = "NumberBeyondADoublesRange",
                  .file = "1\t2\t3\n1\t5\t1e999\n2\t7\t8\n",
-                 .messages = {"Line 2: \"1e999\" is too large a number." + kCaseForm}},
-        // So is a number other than 0 nearer to zero than the smallest normal double, which a
-        // double would hold with fewer digits, or as 0.
+                 .messages = {"Line 2: \"1e999\" " + kTooLarge + kCaseForm}},
+        LoadCase{.name = "NegativeNumberBeyondADoublesRange",
+                 .file = "1\t2\t3\n1\t-1e999\t6\n2\t7\t8\n",
+                 .messages = {"Line 2: \"-1e999\" " + kTooLarge + kCaseForm}},
+        // Past the midpoint between the largest double and 2^1024, a number rounds beyond it.
+        LoadCase{.name = "NumberThatRoundsBeyondTheLargestDouble",
+                 .file = "1\t2\t3\n1\t5\t6\n2\t7\t1.7976931348623159e308\n",
+                 .messages = {"Line 3: \"1.7976931348623159e308\" " + kTooLarge + kCaseForm}},
         LoadCase{.name = "NumberBelowADoublesRange",
                  .file = "1\t2\t3\n1\t5\t6\n2\t-1e-400\t8\n",
-                 .messages = {"Line 3: \"-1e-400\" is too small a number: nothing but 0 may lie nearer to zero than "
-                              "2.2e-308." + kCaseForm}},
+                 .messages = {"Line 3: \"-1e-400\" " + kTooSmall + kCaseForm}},
         LoadCase{.name = "SubnormalNumber",
                  .file = "1\t1.0000e-320\t3\n1\t1.0001e-320\t6\n2\t1.0002e-320\t8\n",
-                 .messages = {"Line 1: \"1.0000e-320\" is too small a number: nothing but 0 may lie nearer to zero "
-                              "than 2.2e-308." + kCaseForm}},
+                 .messages = {"Line 1: \"1.0000e-320\" " + kTooSmall + kCaseForm}},
+        LoadCase{.name = "NumberJustBelowTheSmallestNormalDouble",
+                 .file = "1\t2\t3\n1\t2.21e-308\t6\n2\t7\t8\n",
+                 .messages = {"Line 2: \"2.21e-308\" " + kTooSmall + kCaseForm}},
+        LoadCase{.name = "NumberThatRoundsToTheLargestSubnormalDouble",
+                 .file = "1\t2\t3\n1\t5\t6\n2\t7\t2.2250738585072011e-308\n",
+                 .messages = {"Line 3: \"2.2250738585072011e-308\" " + kTooSmall + kCaseForm}},
+        // A number just beyond a bound that rounds onto it loads as the bound.
+        LoadCase{.name = "NumbersThatRoundOntoTheBounds",
+                 .file = "1\t2.2250738585072012e-308\t3\n1\t5\t1.7976931348623158e308\n2\t7\t8\n",
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 2.2250738585072014e-308, 3}, {1, 5, 1.7976931348623157e308}, {2, 7, 8}}},
         // Zero in any form, and the smallest normal double, load.
         LoadCase{.name = "ZeroInAnyFormAndTheSmallestNormalNumber",
                  .file = "0.000\t-0\t0e-999\n1\t2.2250738585072014e-308\t5\n2\t7\t2.2250738585072014e-308\n",
