@@ -160,7 +160,9 @@ std::optional<String> ShortDecimal(double value) {
 
 // The characters that cannot be seen, or that change the direction of the text around
 // them, from DEL on: controls, spaces other than the plain one, format and direction
-// controls, fillers and the characters that fonts ignore.
+// controls, the characters that Unicode lets fonts ignore (Default_Ignorable_Code_Point,
+// all of them), and the characters drawn blank: fillers, the blank braille pattern, the
+// null notehead, and the object replacement character, which a text shows as nothing.
 constexpr std::pair<char32_t, char32_t> kInvisibleRanges[] = {
     {0x007F, 0x00A0},    // DEL, the C1 controls, no-break space
     {0x00AD, 0x00AD},    // soft hyphen
@@ -173,13 +175,16 @@ constexpr std::pair<char32_t, char32_t> kInvisibleRanges[] = {
     {0x2000, 0x200F},    // spaces, zero-width characters, left-to-right and right-to-left marks
     {0x2028, 0x202F},    // line and paragraph separators, embeddings and overrides, narrow no-break space
     {0x205F, 0x206F},    // medium space, word joiner, invisible operators, isolates
+    {0x2800, 0x2800},    // braille pattern blank
     {0x3000, 0x3000},    // ideographic space
     {0x3164, 0x3164},    // Hangul filler
     {0xFE00, 0xFE0F},    // variation selectors
     {0xFEFF, 0xFEFF},    // zero-width no-break space, the byte-order mark
     {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
-    {0xFFF0, 0xFFFB},    // unassigned specials, interlinear annotation controls
+    {0xFFF0, 0xFFFC},    // unassigned specials, interlinear annotation controls, object replacement
+    {0x13430, 0x1343F},  // Egyptian hieroglyph format controls
     {0x1BCA0, 0x1BCA3},  // shorthand format controls
+    {0x1D159, 0x1D159},  // musical symbol null notehead
     {0x1D173, 0x1D17A},  // musical symbol format controls
     {0xE0000, 0xE0FFF},  // tags and variation selectors
 };

@@ -290,6 +290,13 @@ TEST(CharactersTest, ShowInvisibleCharactersWritesOutWhatCannotBeSeen) {
       {"\u2066\u2069\u202a", "<U+2066><U+2069><U+202A>"},
       {"\u2003\u2028\u2029\u202f\u205f\u3000", "<U+2003><U+2028><U+2029><U+202F><U+205F><U+3000>"},
       {"\u2060\U000E0041", "<U+2060><U+E0041>"},
+      // Characters that are drawn blank, and the object replacement character, which a text
+      // shows as nothing.
+      {"a\u2800b", "a<U+2800>b"},
+      {"\u3164\uFFA0\u115F\u1160", "<U+3164><U+FFA0><U+115F><U+1160>"},
+      {"\U0001D159\uFFFC\U00013430", "<U+1D159><U+FFFC><U+13430>"},
+      // Their neighbours are seen.
+      {"\u2801\u3165\uFFFD\U0001D15A", "\u2801\u3165\uFFFD\U0001D15A"},
       // Bytes that are no part of well-formed UTF-8: stray, cut short, overlong, a surrogate.
       {"caf\xe9", "caf<0xE9>"},
       {"\xe2\x80", "<0xE2><0x80>"},

@@ -561,6 +561,7 @@ TEST_F(LoaderTest, TheListingWritesOutWhatCannotBeSeenInTheFilesName) {
       {"b\r.txt", "b?.txt"},
       {"\u202Etxt.sesac", "<U+202E>txt.sesac"},
       {"c\u2028d\u200B.txt", "c<U+2028>d<U+200B>.txt"},
+      {"\u2800\u3164.txt", "<U+2800><U+3164>.txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
