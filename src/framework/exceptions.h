@@ -56,6 +56,13 @@ class NotTextException : public IOException {
   String ClassName() const override { return "NotTextException"; }
 };
 
+// A file larger than the reader was told to accept; the message gives the limit in bytes.
+class FileTooLargeException : public IOException {
+ public:
+  using IOException::IOException;
+  String ClassName() const override { return "FileTooLargeException"; }
+};
+
 // A line longer than the reader was told to accept; the message gives the limit in bytes.
 class LineTooLongException : public IOException {
  public:

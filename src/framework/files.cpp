@@ -56,7 +56,8 @@ String Latin1ToUtf8(const String& line) {
 
 }  // namespace
 
-TextInputStream::TextInputStream(const String& path) : path_(path), buffer_(kBlockSize) {
+TextInputStream::TextInputStream(const String& path, std::size_t largestFile)
+    : path_(path), largestFile_(largestFile), buffer_(kBlockSize) {
   // The path is looked at before it is opened, so that a named pipe is never opened at all;
   // the file that was opened is looked at again, in case the path changed in between.
   struct stat status{};
@@ -67,6 +68,10 @@ TextInputStream::TextInputStream(const String& path) : path_(path), buffer_(kBlo
   try {
     if (::fstat(descriptor_, &status) != 0) throw IOException(SystemReason());
     RefuseAllButARegularFile(status);
+    // The size of the file opened, before any of it is read.
+    if (static_cast<std::uintmax_t>(status.st_size) > largestFile_) {
+      throw FileTooLargeException(Str(static_cast<Integer>(largestFile_)));
+    }
     Start();
     // Text has no NUL; the files of spreadsheets and word processors have them from the start.
     if (FirstLineHoldsNul()) throw NotTextException("its first line holds a NUL");
@@ -109,6 +114,7 @@ bool TextInputStream::FirstLineHoldsNul() {
 
 void TextInputStream::StartOver() {
   if (::lseek(descriptor_, 0, SEEK_SET) != 0) throw IOException(SystemReason());
+  bytesRead_ = 0;
   utf16_ = false;
   rawHeld_ = 0;
   buffer_.resize(kBlockSize);
@@ -123,6 +129,9 @@ std::size_t TextInputStream::Read(char* into, std::size_t size) {
     got = ::read(descriptor_, into, size);
   } while (got < 0 && errno == EINTR);
   if (got < 0) throw IOException(SystemReason());
+  bytesRead_ += static_cast<std::size_t>(got);
+  // A file that grew after it was opened.
+  if (bytesRead_ > largestFile_) throw FileTooLargeException(Str(static_cast<Integer>(largestFile_)));
   return static_cast<std::size_t>(got);
 }
 
@@ -239,14 +248,8 @@ bool FolderItem::Exists() const {
   return std::filesystem::exists(path_, error);
 }
 
-Integer FolderItem::Length() const {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path_, error);
-  return error ? 0 : static_cast<Integer>(size);
-}
-
-std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
-  return std::make_unique<TextInputStream>(path_);
+std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile(std::size_t largestFile) const {
+  return std::make_unique<TextInputStream>(path_, largestFile);
 }
 
 }  // namespace framework

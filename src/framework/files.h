@@ -17,18 +17,26 @@ namespace framework {
 class TextInputStream {
  public:
   // Opens the file without ever waiting on it. Throws NotAFileException for a folder, a
-  // named pipe, a device or a socket, NotTextException for a file whose first line holds a
-  // NUL character, and IOException with the system's reason when the file cannot be opened.
-  // Reads the whole first line, however long, to look for a NUL.
-  explicit TextInputStream(const String& path);
+  // named pipe, a device or a socket, FileTooLargeException for a file of more than
+  // `largestFile` bytes, NotTextException for a file whose first line holds a NUL character,
+  // and IOException with the system's reason when the file cannot be opened. The size is
+  // that of the file opened, looked at before anything is read; then the whole first line
+  // is read, however long, to look for a NUL. Reading never goes more than a block past
+  // `largestFile` bytes: a file that grows beyond them is refused with FileTooLargeException
+  // when the reading gets there.
+  explicit TextInputStream(const String& path,
+                           std::size_t largestFile = std::numeric_limits<std::size_t>::max());
   ~TextInputStream();
   TextInputStream(const TextInputStream&) = delete;
   TextInputStream& operator=(const TextInputStream&) = delete;
 
   // The next line without its line end. Throws IOException when the file cannot be read,
   // and LineTooLongException, before reading on, when the line holds more than
-  // `maximumBytes` bytes (as the file holds them, or for a UTF-16 file, in UTF-8).
+  // `maximumBytes` bytes: as the file holds them, or for a file read as UTF-16, as its text
+  // takes them in UTF-8.
   String ReadLine(std::size_t maximumBytes = std::numeric_limits<std::size_t>::max());
+  // Whether the file is read as UTF-16, after a UTF-16 byte-order mark.
+  bool IsUtf16() const { return utf16_; }
   // True once the last line has been read. (Not named EOF: that name is a C library macro.)
   bool Eof() const;
   void Close();
@@ -55,7 +63,9 @@ class TextInputStream {
   void DecodeUtf16(bool atEndOfFile);
 
   String path_;
+  std::size_t largestFile_;
   int descriptor_ = -1;
+  std::size_t bytesRead_ = 0;  // from the start of the file
   // The file's bytes, or for a UTF-16 file its text decoded to UTF-8.
   std::vector<char> buffer_;
   std::size_t position_ = 0;
@@ -77,10 +87,9 @@ class FolderItem {
   String Name() const;
   String NativePath() const { return path_; }
   bool Exists() const;
-  // The file's size in bytes; 0 when there is no such file, or for what has no size of its
-  // own, such as a folder.
-  Integer Length() const;
-  std::unique_ptr<TextInputStream> OpenAsTextFile() const;
+  // Opens the file as TextInputStream does, refusing one of more than `largestFile` bytes.
+  std::unique_ptr<TextInputStream> OpenAsTextFile(
+      std::size_t largestFile = std::numeric_limits<std::size_t>::max()) const;
 
  private:
   String path_;

@@ -30,6 +30,7 @@ constexpr Integer kMostLines = 1'000'000;
 // Far larger than any data file. A larger one is refused before it is read: lines of nothing
 // but spaces, up to the most lines, could otherwise keep the window busy for many seconds.
 constexpr Integer kLargestFileMegabytes = 64;
+constexpr std::size_t kLargestFileBytes = kLargestFileMegabytes * 1024 * 1024;
 // How much of an offending text a message shows.
 constexpr Integer kShownCharacters = 40;
 
@@ -89,16 +90,11 @@ double FieldValue(const String& line, Integer lineNumber, Integer field) {
 // Reads the file line by line into rows 1.. of gArray (group code, X, Y). Stops once more
 // than 9999 cases are seen, when the answer is already known, and after the most lines a
 // data file holds. Throws RefusedLine for a line that is not a case, the case after the
-// 9999th included, and for a file of too many lines or bytes; throws IOException when the
-// file cannot be opened or read.
+// 9999th included, and for a file of too many lines; throws FileTooLargeException for a file
+// of too many bytes, and IOException when the file cannot be opened or read.
 CasesRead ReadCases(const framework::FolderItem& file) {
   CasesRead read;
-  // Before opening: opening reads the whole first line.
-  if (file.Length() > kLargestFileMegabytes * 1024 * 1024) {
-    throw RefusedLine{"The file " + QuotedName(file.Name()) + " is larger than " + Str(kLargestFileMegabytes) +
-                      " MB: far too large for a data file of at most " + Str(kMostCases) + " cases."};
-  }
-  const auto stream = file.OpenAsTextFile();
+  const auto stream = file.OpenAsTextFile(kLargestFileBytes);
   Integer lineNumber = 0;
   do {
     if (++lineNumber > kMostLines) {
@@ -110,8 +106,10 @@ CasesRead ReadCases(const framework::FolderItem& file) {
     try {
       line = stream->ReadLine(kLongestLine);
     } catch (const framework::LineTooLongException&) {
+      // A UTF-16 file's lines are measured as their text takes them in UTF-8.
       throw RefusedLine{"Line " + Str(lineNumber) + " is longer than " + Str(static_cast<Integer>(kLongestLine)) +
-                        " bytes, too long to be a case." + kCaseForm};
+                        (stream->IsUtf16() ? " bytes in UTF-8" : " bytes") + ", too long to be a case." +
+                        kCaseForm};
     }
     if (line.find_first_not_of(" \t") == String::npos) continue;
     const Integer fields = framework::CountFields(line, kTab);
@@ -213,6 +211,10 @@ void LoadBtn_Action(MainWindowControls& window) {
     read = ReadCases(*file);
   } catch (const RefusedLine& refusal) {
     framework::MsgBox(refusal.message);
+    return;
+  } catch (const framework::FileTooLargeException&) {
+    framework::MsgBox("The file " + QuotedName(fileName) + " is larger than " + Str(kLargestFileMegabytes) +
+                      " MB: far too large for a data file of at most " + Str(kMostCases) + " cases.");
     return;
   } catch (const framework::NotTextException&) {
     framework::MsgBox("The file " + QuotedName(fileName) +

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <iterator>
@@ -22,6 +23,7 @@ namespace {
 
 using framework::FolderItem;
 using framework::IOException;
+using framework::FileTooLargeException;
 using framework::LineTooLongException;
 using framework::NotAFileException;
 using framework::NotTextException;
@@ -245,9 +247,50 @@ TEST(FolderItemTest, NameIsTheFileNameWithoutItsFolder) {
   EXPECT_EQ(file.Name(), "cases 1.txt");
   EXPECT_TRUE(file.Exists());
   EXPECT_FALSE(FolderItem((dir.Path() / "missing.txt").string()).Exists());
-  EXPECT_EQ(file.Length(), 6);
-  EXPECT_EQ(FolderItem((dir.Path() / "missing.txt").string()).Length(), 0);
   EXPECT_EQ(file.OpenAsTextFile()->ReadLine(), "1\t2\t3");
+}
+
+// The size looked at is that of the file opened, before any of it is read: a file one byte
+// larger than allowed is refused, one of the size allowed is read. (The files are sparse,
+// and take no room on the disk.)
+TEST(TextInputStreamTest, AFileLargerThanAllowedIsRefusedBeforeItIsRead) {
+  constexpr std::size_t kLargest = 64 * 1024 * 1024;
+  testsupport::TempDir dir;
+  for (const std::size_t size : {kLargest, kLargest + 1}) {
+    SCOPED_TRACE(size);
+    const String path = dir.Write("data.txt", "1\t2\t3\n");
+    std::filesystem::resize_file(path, size);
+    if (size > kLargest) {
+      try {
+        FolderItem(path).OpenAsTextFile(kLargest);
+        ADD_FAILURE() << "no exception";
+      } catch (const FileTooLargeException& error) {
+        EXPECT_EQ(error.Message(), std::to_string(kLargest));
+      }
+    } else {
+      EXPECT_EQ(FolderItem(path).OpenAsTextFile(kLargest)->ReadLine(), "1\t2\t3");
+    }
+  }
+}
+
+// A file that grows beyond the size allowed after it was opened is refused when the reading
+// gets past that size, within a block of it.
+TEST(TextInputStreamTest, AFileThatGrowsBeyondTheSizeAllowedIsRefusedWhenReadingGetsThere) {
+  constexpr std::size_t kLargest = 100000;
+  testsupport::TempDir dir;
+  const String path = dir.Write("data.txt", "1\t2\t3\n");
+  TextInputStream stream(path, kLargest);
+  {
+    std::ofstream grow(path, std::ios::binary | std::ios::app);
+    for (int i = 0; i < 100000; ++i) grow << "1\t2\t3\n";
+  }
+  std::size_t bytesGiven = 0;
+  const auto readToTheEnd = [&] {
+    while (!stream.Eof()) bytesGiven += stream.ReadLine().size() + 1;
+  };
+  EXPECT_THROW(readToTheEnd(), FileTooLargeException);
+  EXPECT_GT(bytesGiven, 0u);
+  EXPECT_LE(bytesGiven, kLargest);
 }
 
 }  // namespace

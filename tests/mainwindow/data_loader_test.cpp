@@ -359,6 +359,22 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{.name = "OverLongLineOfTwoByteCharacters",
                  .file = "1\t2\t" + Repeated("\u00e9", 40000) + "\n1\t5\t6\n2\t7\t8\n",
                  .messages = {"Line 1 is longer than 65536 bytes, too long to be a case." + kCaseForm}},
+        // A file read as UTF-16 has its lines measured as their text takes them in UTF-8, and
+        // the message says so: 22,000 CJK characters (44,000 bytes in the file) are 66,000
+        // bytes in UTF-8, and 60,000 spaces (120,000 bytes in the file) are 60,000.
+        LoadCase{.name = "OverLongUtf16Line",
+                 .file = testsupport::Utf16File(u"1\t2\t3\n1\t5\t" + std::u16string(22000, u'\u6570') +
+                                                    u"\n2\t7\t8\n",
+                                                false),
+                 .messages = {"Line 2 is longer than 65536 bytes in UTF-8, too long to be a case." + kCaseForm}},
+        LoadCase{.name = "LongUtf16LineOfSpaces",
+                 .file = testsupport::Utf16File(u"1\t2\t3\n" + std::u16string(60000, u' ') + u"\n1\t5\t6\n2\t7\t8\n",
+                                                true),
+                 .loads = true,
+                 .cases = 3,
+                 .groups = 2,
+                 .groupSizes = {0, 2, 1},
+                 .rows = {{1, 2, 3}, {1, 5, 6}, {2, 7, 8}}},
         // Reading stops after a million lines, blank ones included, and refuses the file.
         LoadCase{.name = "AFloodOfBlankLines",
                  .file = String(1'000'001, '\n'),
