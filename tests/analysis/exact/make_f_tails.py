@@ -14,6 +14,9 @@ import mpmath
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# The working precision of the exact tails, in significant digits.
+DIGITS = 50
+
 # (name, F, df1, df2). The differences in the comments are fprob's minus the exact tail.
 POINTS = [
     # The README's example and the largest difference found: .4112 against .3917 (+.0195).
@@ -52,7 +55,7 @@ def upper_tail(F, df1, df2):
 
 
 def main():
-    mpmath.mp.dps = 50
+    mpmath.mp.dps = DIGITS
     lines = ['# Written by make_f_tails.py; run it again to regenerate this file.',
              '# name F df1 df2 exact-upper-tail']
     for name, F, df1, df2 in POINTS:
