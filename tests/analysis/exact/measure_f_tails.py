@@ -307,7 +307,7 @@ def check_the_double_precision_tails(pool, results):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument('--build', default=os.path.join(REPO, 'build'), help='the build folder (default: build)')
     args = parser.parse_args()
     print_fprob = os.path.join(os.path.abspath(args.build), 'tests', 'analysis', 'print_fprob')
