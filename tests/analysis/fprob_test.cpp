@@ -226,9 +226,9 @@ std::vector<TailPoint> TailPoints() {
   return tails;
 }
 
-// How far the README says fprob may lie from the exact tail: at most .001 where the exact
-// tail is .05 or less, and never past .0195.
-double ReadmeBound(const TailPoint& t) { return t.tail <= 0.05 ? 0.001 : 0.0195; }
+// How far the README puts fprob from the exact tail: at most .00065 where the exact tail is
+// .05 or less, and elsewhere at most .0195, the largest difference it gives.
+double ReadmeBound(const TailPoint& t) { return t.tail <= 0.05 ? 0.00065 : 0.0195; }
 
 class FprobAgainstTailPoints : public testing::TestWithParam<TailPoint> {};
 
@@ -250,8 +250,8 @@ TEST(FprobAgainstTailPoints, TheReadmeExamplesPrintAsStated) {
     double F, df1, df2;
     std::string printed, exact;
   } examples[] = {
-      {"ReadmeExample", 1, 3, 9990, ".4112", ".3917"},
-      {"OneDfJustAboveFivePercent", 3.84, 1, 9996, ".0507", ".0501"},
+      {"LargestOnTheBroadGrid", 1, 3, 9995, ".4112", ".3917"},
+      {"LargestAtFivePercentOrLess", 3.85, 1, 9996, ".0504", ".0498"},
   };
   for (const auto& e : examples) {
     SCOPED_TRACE(e.name);

@@ -14,11 +14,15 @@ import mpmath
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# The working precision of the exact tails, in significant digits.
+DIGITS = 50
+
 # (name, F, df1, df2). The differences in the comments are fprob's minus the exact tail.
 POINTS = [
-    # The README's example and the largest difference found: .4112 against .3917 (+.0195).
-    ('ReadmeExample', 1.0, 3, 9990),
-    ('LargestFound', 1.0, 3, 9995),
+    # The README's example of the largest difference on its broad grid: .4112 against .3917
+    # (+.0195), and the same F with a few degrees of freedom less.
+    ('LargestOnTheBroadGrid', 1.0, 3, 9995),
+    ('ThreeDfAtOne', 1.0, 3, 9990),
     # Above F = 1 the series runs on the other tail, still far off (+.0194).
     ('ThreeDfJustAboveOne', 1.001, 3, 9996),
     # One numerator degree of freedom near F = 1, above the tail and below it.
@@ -33,7 +37,10 @@ POINTS = [
     ('FiveDfAtOne', 1.0, 5, 9994),            # -.0019
     ('ThreeDfWithAHundredDf', 1.0, 3, 100),   # -.0050; past .005 from 103 degrees on
     ('OneDenominatorDf', 0.98, 16, 1),        # +.0023
-    # At the .05 and .01 thresholds, where one numerator degree of freedom is the worst.
+    # At the .05 and .01 thresholds, where one numerator degree of freedom is the worst. The
+    # first is the README's example of the largest difference on its broad grid where the
+    # exact tail is .05 or less.
+    ('LargestAtFivePercentOrLess', 3.85, 1, 9996),    # +.0006, .0504 against .0498
     ('OneDfJustBelowFivePercent', 3.8424, 1, 9996),   # +.0006, .0506 against .0500
     ('OneDfJustAboveFivePercent', 3.84, 1, 9996),     # +.0006, .0507 against .0501
     ('ThreeDfAtFivePercent', 2.6058, 3, 9996),        # +.0001
@@ -52,7 +59,7 @@ def upper_tail(F, df1, df2):
 
 
 def main():
-    mpmath.mp.dps = 50
+    mpmath.mp.dps = DIGITS
     lines = ['# Written by make_f_tails.py; run it again to regenerate this file.',
              '# name F df1 df2 exact-upper-tail']
     for name, F, df1, df2 in POINTS:
