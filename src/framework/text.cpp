@@ -329,7 +329,9 @@ String Format(const String& decimal, const String& pattern) {
   String integerPart = rounded.substr(0, rounded.size() - decimals);
   const String fractionPart = rounded.substr(rounded.size() - decimals);
   integerPart.erase(0, std::min(integerPart.find_first_not_of('0'), integerPart.size()));
-  if (integerPart.empty() && zeroIntegerShown) integerPart = "0";
+  // Built, not assigned from "0": GCC 12 at -O3 takes that assignment for an overlapping copy
+  // and raises a false -Wrestrict.
+  if (integerPart.empty() && zeroIntegerShown) integerPart = String(1, '0');
 
   const bool roundsToZero = rounded.find_first_not_of('0') == String::npos;
   String out = negative && !roundsToZero ? "-" : "";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/text.h"
 #include "mainwindow/module1.h"
 
 namespace analysistest {
@@ -51,7 +52,7 @@ inline void LoadCases(const std::vector<Case>& cases) {
   for (int g = 1; g <= 9; ++g) Module1::gNoCategories += hasGroup[g] ? 1 : 0;
   Module1::dirtyData = "yes";
   Module1::dirtyc = "no";
-  Module1::kEOL = "\r";
+  Module1::kEOL = framework::Chr(13);
 }
 
 }  // namespace analysistest

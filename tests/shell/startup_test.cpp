@@ -25,7 +25,6 @@ namespace {
 // open and cannot take it for the About window.
 class Impostor : public framework::Window {
  public:
-  static constexpr const char* kClassName = "Impostor";
   static const framework::WindowClass& Class() {
     static const framework::WindowClass windowClass("AboutWnd.AboutWnd", framework::WindowEvents<Impostor>{});
     return windowClass;
