@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
 #include <QTextLayout>
 
 #include "framework/exceptions.h"
@@ -61,6 +63,15 @@ void WrapLinesWiderThanThePage(QTextDocument& text) {
   }
 }
 
+// A paragraph that prints nothing: no character, and nothing drawn with it (a list's mark,
+// a background, a rule, a table's cell).
+bool PrintsNothing(const QTextBlock& block) {
+  const QTextBlockFormat format = block.blockFormat();
+  return block.length() <= 1 && block.textList() == nullptr && format.background().style() == Qt::NoBrush &&
+         !format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) &&
+         block.document()->frameAt(block.position()) == block.document()->rootFrame();
+}
+
 }  // namespace
 
 // The copy of the text is laid out with the printer's own font metrics, in device
@@ -73,7 +84,6 @@ StyledTextPrinter::StyledTextPrinter(Graphics& g, const QTextDocument& text, Int
   documentLayout->setPaintDevice(&g.Device());
   layout_->setDocumentMargin(0);
   layout_->setTextWidth(width * g.Scale());
-  if (layout_->isEmpty()) return;
 
   for (QTextBlock block = layout_->begin(); block.isValid(); block = block.next()) {
     const QPointF origin = documentLayout->blockBoundingRect(block).topLeft();
@@ -83,6 +93,9 @@ StyledTextPrinter::StyledTextPrinter(Graphics& g, const QTextDocument& text, Int
       lines_.push_back({origin.y() + rect.top(), origin.y() + rect.bottom(), block.blockNumber(), i});
     }
   }
+  // Empty paragraphs at the end print nothing, so they are no text left: a page of nothing
+  // but them would come out a blank sheet.
+  while (!lines_.empty() && PrintsNothing(layout_->findBlockByNumber(lines_.back().block))) lines_.pop_back();
 }
 
 StyledTextPrinter::~StyledTextPrinter() = default;

@@ -39,7 +39,7 @@ class Graphics {
 // Prints a styled text block by block: each DrawBlock draws the next run of whole lines
 // that fits the width given at construction and the height given to the call. A line
 // wider than that width is wrapped, at a space where it has one, so that every character
-// is printed.
+// is printed. Empty paragraphs at the text's end are not printed.
 class StyledTextPrinter {
  public:
   // Lays out a copy of the text `width` points wide for the printer of `g`.
@@ -48,7 +48,8 @@ class StyledTextPrinter {
   StyledTextPrinter(const StyledTextPrinter&) = delete;
   StyledTextPrinter& operator=(const StyledTextPrinter&) = delete;
 
-  // Whether every line has been drawn (true at once for an empty text).
+  // Whether every line has been drawn but the empty paragraphs at the end (true at once
+  // for a text of nothing else).
   bool Eof() const;
   // Draws the next block with its top left corner at (x, y), at most `height` points
   // high. A single line taller than `height` is drawn alone, cut at the height, so

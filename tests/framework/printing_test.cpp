@@ -21,12 +21,14 @@ using framework::Graphics;
 using framework::Integer;
 using framework::StyledTextPrinter;
 
-// A text of `lines` short paragraphs in a 10 point font: each line is 10 to 13 points high.
-std::unique_ptr<QTextDocument> Lines(int lines) {
+// A text of `lines` short paragraphs in a 10 point font, each line 10 to 13 points high,
+// and after them `emptyLines` empty ones.
+std::unique_ptr<QTextDocument> Lines(int lines, int emptyLines = 0) {
   auto document = std::make_unique<QTextDocument>();
   document->setDefaultFont(QFont("DejaVu Sans", 10));
   QStringList text;
   for (int i = 1; i <= lines; ++i) text << QString("Line %1").arg(i);
+  for (int i = 1; i <= emptyLines; ++i) text << "";
   document->setPlainText(text.join('\n'));
   return document;
 }
@@ -50,6 +52,7 @@ int PrintPages(const QTextDocument& text, Integer width, Integer height) {
 struct PrintCase {
   const char* what;
   int lines;
+  int emptyLinesAtEnd;
   Integer height;
   int pages;
 };
@@ -60,17 +63,21 @@ class StyledTextPrinterPages : public testing::TestWithParam<PrintCase> {};
 
 TEST_P(StyledTextPrinterPages, PrintsOneBlockOfWholeLinesPerPage) {
   const PrintCase& c = GetParam();
-  EXPECT_EQ(PrintPages(*Lines(c.lines), 540, c.height), c.pages);
+  EXPECT_EQ(PrintPages(*Lines(c.lines, c.emptyLinesAtEnd), 540, c.height), c.pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StyledTextPrinterPages,
-    testing::Values(PrintCase{"fits one block", 3, 720, 1},
+    testing::Values(PrintCase{"fits one block", 3, 0, 720, 1},
                     // Three whole lines fit in 40 points; cutting lines would need only 3 pages.
-                    PrintCase{"ten lines, three per block", 10, 40, 4},
-                    PrintCase{"exactly three blocks", 9, 40, 3},
+                    PrintCase{"ten lines, three per block", 10, 0, 40, 4},
+                    PrintCase{"exactly three blocks", 9, 0, 40, 3},
                     // A line taller than the block is drawn alone, so printing still ends.
-                    PrintCase{"lines taller than the block", 2, 4, 2}),
+                    PrintCase{"lines taller than the block", 2, 0, 4, 2},
+                    // Empty lines at the end are no text left: they start no page of their own.
+                    PrintCase{"empty lines past the last block", 9, 5, 40, 3},
+                    PrintCase{"an empty line inside the last block", 8, 1, 40, 3},
+                    PrintCase{"empty lines filling blocks", 4, 20, 40, 2}),
     [](const testing::TestParamInfo<PrintCase>& info) {
       std::string name = info.param.what;
       std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
@@ -87,11 +94,22 @@ TEST(StyledTextPrinter, FontSizedInPixelsPrintsAtThatSizeInPoints) {
 }
 
 TEST(StyledTextPrinter, EmptyTextIsAtItsEndAtOnce) {
-  testsupport::TempDir dir;
-  Graphics g(std::make_unique<QPdfWriter>(QString::fromStdString((dir.Path() / "out.pdf").string())));
-  QTextDocument empty;
-  StyledTextPrinter printer(g, empty, 540);
-  EXPECT_TRUE(printer.Eof());
+  for (const char* text : {"", "\n\n\n"}) {
+    testsupport::TempDir dir;
+    Graphics g(std::make_unique<QPdfWriter>(QString::fromStdString((dir.Path() / "out.pdf").string())));
+    QTextDocument empty;
+    empty.setPlainText(text);
+    StyledTextPrinter printer(g, empty, 540);
+    EXPECT_TRUE(printer.Eof()) << testing::PrintToString(text);
+  }
+}
+
+// Empty lines that a user typed between lines of text are printed, blocks of them too.
+TEST(StyledTextPrinter, EmptyLinesBetweenLinesOfTextArePrinted) {
+  auto text = std::make_unique<QTextDocument>();
+  text->setDefaultFont(QFont("DejaVu Sans", 10));
+  text->setPlainText("Line 1" + QString("\n").repeated(7) + "Line 8");
+  EXPECT_EQ(PrintPages(*text, 540, 40), 3);
 }
 
 TEST(StyledTextPrinter, NarrowerWidthWrapsIntoMoreBlocks) {

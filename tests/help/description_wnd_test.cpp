@@ -184,17 +184,22 @@ class DescriptionWndPrintTest : public DescriptionWndTest {
 };
 
 // The text printed is the text as it stands in the window, edits included. Lines of an
-// 11 point font are 12 to 15 points high, so 40 to 50 lines fill a 600 point block.
+// 11 point font are 12 to 15 points high, so 40 to 50 lines fill a 600 point block. Empty
+// lines typed at the end start no page of their own.
 TEST_F(DescriptionWndPrintTest, PrintsOneBlockPerPageWithNewPagesOnlyBetweenBlocks) {
   const struct {
     const char* what;
     int lines;
+    int emptyLinesAtEnd;
     int newPages;
-  } cases[] = {{"one block", 10, 0}, {"three blocks", 110, 2}};
+  } cases[] = {{"one block", 10, 0, 0},
+               {"three blocks", 110, 0, 2},
+               {"three blocks and empty lines for two more", 110, 80, 2}};
   for (const auto& c : cases) {
     class DescriptionWnd& window = DescriptionWnd();
     String text = "Line 1";
     for (int i = 2; i <= c.lines; ++i) text += "\rLine " + std::to_string(i);
+    text.append(static_cast<std::size_t>(c.emptyLinesAtEnd), '\r');
     window.DescribeFld2().SetText(text);
     newPages = 0;
 

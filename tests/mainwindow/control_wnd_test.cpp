@@ -248,15 +248,12 @@ TEST_F(ControlWndTest, TheButtonsLoadAnalyseClearAndPrintTheReport) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-// A listing of 300 cases and both analyses, printed to a PDF file: a search of the file
-// finds each line of the report once, and each page looks as the whole report does seen
-// through that page's block (540 points wide and at most 720 high, at the page's corner).
-TEST_F(ControlWndTest, APrintedReportHoldsEachLineOnceAndEachPageLooksAsTheReportThere) {
-  class ControlWnd& window = ControlWnd();
-  window.WindowActivated();
-  testsupport::TempDir dir;
+// Loads `cases` cases of a simple data set, runs both analyses and prints the report to the
+// PDF file at `pdf`.
+void PrintReportOfCases(class ControlWnd& window, testsupport::ScriptedDialogs& dialogs,
+                        const testsupport::TempDir& dir, int cases, const std::string& pdf) {
   std::string data;
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < cases; ++i) {
     data += std::to_string(1 + i % 3) + "\t" + std::to_string(90 + i * 7 % 23) + "\t" +
             std::to_string(95 + i * 5 % 17 + i % 3) + "\n";
   }
@@ -265,13 +262,23 @@ TEST_F(ControlWndTest, APrintedReportHoldsEachLineOnceAndEachPageLooksAsTheRepor
   Click(window.RawRadioButton().Widget(), QPoint(5, 10));
   Click(window.CenterRadioButton().Widget(), QPoint(5, 10));
   ASSERT_EQ(Module1::dirtyc, "rawcenter");
-  const std::string printed = (dir.Path() / "report.pdf").string();
   dialogs.printers.push_back(
-      std::make_unique<framework::Graphics>(std::make_unique<QPdfWriter>(QString::fromStdString(printed))));
-
+      std::make_unique<framework::Graphics>(std::make_unique<QPdfWriter>(QString::fromStdString(pdf))));
   Click(window.PrintBtn().Widget(), QPoint(45, 15));
-
   ASSERT_TRUE(dialogs.printers.empty());
+}
+
+// A listing of 300 cases and both analyses, printed to a PDF file: a search of the file
+// finds each line of the report once, and each page looks as the whole report does seen
+// through that page's block (540 points wide and at most 720 high, at the page's corner).
+TEST_F(ControlWndTest, APrintedReportHoldsEachLineOnceAndEachPageLooksAsTheReportThere) {
+  class ControlWnd& window = ControlWnd();
+  window.WindowActivated();
+  testsupport::TempDir dir;
+  const std::string printed = (dir.Path() / "report.pdf").string();
+
+  PrintReportOfCases(window, dialogs, dir, 300, printed);
+
   ASSERT_GE(testsupport::PdfPageCount(printed), 5);
   EXPECT_TRUE(testsupport::SameWords(testsupport::Words(testsupport::PdfText(printed)),
                                      testsupport::Words(window.OutFld().Text())));
@@ -318,6 +325,29 @@ TEST_F(ControlWndTest, APrintedReportHoldsEveryCharacterOfItsWideLines) {
                                            testsupport::Lines::Wrapped);
   EXPECT_TRUE(testsupport::SamePages(printed, whole, 150));
 }
+
+class ControlWndReportLengthTest : public testsupport::ProgramWindowTest,
+                                   public testing::WithParamInterface<int> {};
+
+// A report ends in empty lines. Where they alone would spill past the last block, as they do
+// in reports of these lengths, the printed copy still ends on the page of its last visible
+// line, with no blank sheet after it, and each page looks as the report does through it.
+TEST_P(ControlWndReportLengthTest, APrintedReportEndsOnThePageOfItsLastVisibleLine) {
+  class ControlWnd& window = ControlWnd();
+  window.WindowActivated();
+  testsupport::TempDir dir;
+  const std::string printed = (dir.Path() / "report.pdf").string();
+
+  PrintReportOfCases(window, dialogs, dir, GetParam(), printed);
+
+  const std::string whole = (dir.Path() / "whole.pdf").string();
+  testsupport::PrintWholeTextThroughBlocks(window.OutFld().Document(), whole, 0, 0, 540, 720);
+  ASSERT_GT(testsupport::PdfPageCount(whole), testsupport::PdfPageCount(printed)) << "no empty lines spilled";
+  EXPECT_TRUE(testsupport::SamePages(printed, whole, 150));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControlWndReportLengthTest, testing::Values(8, 10, 70, 132),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_cases"; });
 
 TEST_F(ControlWndTest, ARadioButtonBeforeAnyLoadIsRefused) {
   class ControlWnd& window = ControlWnd();

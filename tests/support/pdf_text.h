@@ -138,18 +138,19 @@ inline long long DifferingPixels(const QImage& a, const QImage& b) {
   return differing;
 }
 
-// Whether the PDF files at `printed` and `expected` have as many pages, each page of
-// `printed` the same to the pixel as that of `expected` when rasterised at `dpi`, and no
-// page of `expected` blank.
+// Whether the PDF file at `printed` has the pages of the one at `expected` but the blank
+// pages at its end, which a printer would put out as blank sheets: as many pages, each the
+// same to the pixel when rasterised at `dpi`, and none of them blank.
 inline testing::AssertionResult SamePages(const std::string& printed, const std::string& expected, int dpi) {
   const std::vector<QImage> pages = PdfPageImages(printed, dpi);
-  const std::vector<QImage> expectedPages = PdfPageImages(expected, dpi);
+  std::vector<QImage> expectedPages = PdfPageImages(expected, dpi);
   if (expectedPages.empty()) return testing::AssertionFailure() << "no pages expected";
+  QImage blank(expectedPages[0].size(), QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  while (!expectedPages.empty() && DifferingPixels(expectedPages.back(), blank) == 0) expectedPages.pop_back();
   if (pages.size() != expectedPages.size()) {
     return testing::AssertionFailure() << pages.size() << " pages printed, " << expectedPages.size() << " expected";
   }
-  QImage blank(expectedPages[0].size(), QImage::Format_RGB32);
-  blank.fill(Qt::white);
   testing::AssertionResult result = testing::AssertionSuccess();
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (DifferingPixels(expectedPages[i], blank) == 0) {
