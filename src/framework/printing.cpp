@@ -1,8 +1,10 @@
 #include "framework/printing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -47,6 +49,20 @@ void SizeDefaultFontInPoints(QTextDocument& text) {
   text.setDefaultFont(font);
 }
 
+// Whether the text shows each line of the paragraph whole, however wide: a text area with a
+// horizontal scroll bar wraps no line, and none wraps a paragraph marked not to break, such
+// as preformatted text.
+bool ShownWhole(const QTextDocument& text, const QTextBlock& block) {
+  const QTextOption::WrapMode mode = text.defaultTextOption().wrapMode();
+  return mode == QTextOption::NoWrap || mode == QTextOption::ManualWrap || block.blockFormat().nonBreakableLines();
+}
+
+void SetNonBreakableLines(const QTextBlock& block, bool nonBreakable) {
+  QTextBlockFormat format = block.blockFormat();
+  format.setNonBreakableLines(nonBreakable);
+  QTextCursor(block).setBlockFormat(format);
+}
+
 // A line wider than the paper goes on in the next line, broken after a space where it has
 // one and anywhere otherwise: a text area scrolls to show a long line, paper cannot. That
 // holds for paragraphs marked not to break, such as preformatted text pasted in, too. A
@@ -56,11 +72,50 @@ void WrapLinesWiderThanThePage(QTextDocument& text) {
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   text.setDefaultTextOption(option);
   for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-    QTextBlockFormat format = block.blockFormat();
-    if (!format.nonBreakableLines()) continue;
-    format.setNonBreakableLines(false);
-    QTextCursor(block).setBlockFormat(format);
+    if (block.blockFormat().nonBreakableLines()) SetNonBreakableLines(block, false);
   }
+}
+
+// Whether the layout broke the paragraph's text after `line`: not at a line separator,
+// where the text itself goes on in a new line, nor at the paragraph's end.
+bool BrokenAfter(const QTextBlock& block, const QTextLine& line) {
+  const int end = line.textStart() + line.textLength();
+  return end < block.length() - 1 && block.text().at(end - 1) != QChar::LineSeparator;
+}
+
+bool AnyLineBroken(const QTextBlock& block) {
+  const QTextLayout* lines = block.layout();
+  for (int i = 0; i < lines->lineCount(); ++i) {
+    if (BrokenAfter(block, lines->lineAt(i))) return true;
+  }
+  return false;
+}
+
+double WidestLine(const QTextLayout& lines) {
+  double widest = 0;
+  for (int i = 0; i < lines.lineCount(); ++i) widest = std::max(widest, lines.lineAt(i).naturalTextWidth());
+  return widest;
+}
+
+// Lays the text out, and lays each line that the text shows whole but the layout broke out
+// whole again where it reaches past the text's width by less than `reach`. Returns how far
+// the lines reach.
+double KeepWholeTheLinesThatReachPastByLittle(QTextDocument& text, const std::vector<bool>& shownWhole,
+                                              double reach) {
+  QAbstractTextDocumentLayout* layout = text.documentLayout();
+  std::vector<QTextBlock> broken;
+  for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+    layout->blockBoundingRect(block);  // lays the paragraph out
+    if (shownWhole[static_cast<std::size_t>(block.blockNumber())] && AnyLineBroken(block)) broken.push_back(block);
+  }
+  if (broken.empty()) return text.textWidth();
+  const double limit = text.textWidth() + reach;
+  for (const QTextBlock& block : broken) SetNonBreakableLines(block, true);
+  for (const QTextBlock& block : broken) {
+    layout->blockBoundingRect(block);
+    if (WidestLine(*block.layout()) >= limit) SetNonBreakableLines(block, false);
+  }
+  return limit;
 }
 
 // A paragraph that prints nothing: no character, and nothing drawn with it (a list's mark,
@@ -76,21 +131,37 @@ bool PrintsNothing(const QTextBlock& block) {
 
 // The copy of the text is laid out with the printer's own font metrics, in device
 // units, with no margin of its own: the block's corner is where its first line begins.
+//
+// A line that the text shows whole is broken for print only where it reaches past the
+// block by a character or more, the width of a figure of the text's font (that of every
+// character of a monospaced font). A block is often a whole number of a monospaced font's
+// characters wide, as 540 points are 90 of Courier's 6-point characters, and the font that
+// stands in for it may be a little wider: 90 characters of DejaVu Sans Mono are 542.9
+// points. Each character of such a line begins inside the block, and the last one prints
+// whole, a little past its edge. The pieces of a line that is broken lie inside the block.
 StyledTextPrinter::StyledTextPrinter(Graphics& g, const QTextDocument& text, Integer width)
     : graphics_(g), layout_(text.clone()) {
   SizeDefaultFontInPoints(*layout_);
+  std::vector<bool> shownWhole;  // by paragraph number
+  for (QTextBlock block = layout_->begin(); block.isValid(); block = block.next()) {
+    shownWhole.push_back(ShownWhole(*layout_, block));
+  }
   WrapLinesWiderThanThePage(*layout_);
   QAbstractTextDocumentLayout* documentLayout = layout_->documentLayout();
   documentLayout->setPaintDevice(&g.Device());
   layout_->setDocumentMargin(0);
   layout_->setTextWidth(width * g.Scale());
+  clipWidth_ = KeepWholeTheLinesThatReachPastByLittle(
+      *layout_, shownWhole, QFontMetricsF(layout_->defaultFont(), &g.Device()).horizontalAdvance(QChar('0')));
 
   for (QTextBlock block = layout_->begin(); block.isValid(); block = block.next()) {
     const QPointF origin = documentLayout->blockBoundingRect(block).topLeft();
     const QTextLayout* lines = block.layout();
+    const bool whole = shownWhole[static_cast<std::size_t>(block.blockNumber())];
     for (int i = 0; i < lines->lineCount(); ++i) {
       const QRectF rect = lines->lineAt(i).rect();
-      lines_.push_back({origin.y() + rect.top(), origin.y() + rect.bottom(), block.blockNumber(), i});
+      const bool continues = whole && i > 0 && BrokenAfter(block, lines->lineAt(i - 1));
+      lines_.push_back({origin.y() + rect.top(), origin.y() + rect.bottom(), block.blockNumber(), i, continues});
     }
   }
   // Empty paragraphs at the end print nothing, so they are no text left: a page of nothing
@@ -110,8 +181,8 @@ bool StyledTextPrinter::Eof() const { return next_ >= lines_.size(); }
 // page itself, line by line as the layout would, and the paragraphs that begin in it
 // through the layout, with a context clip from a quarter into their first line to a
 // quarter short of the end of their last, which meets no line of another block. The
-// painter's clip is the block's rectangle, as ever: each line comes out where and as it
-// always did.
+// painter's clip is the block's rectangle, as wide as its lines reach: each line comes out
+// where and as it always did.
 void StyledTextPrinter::DrawBlock(Integer x, Integer y, Integer height) {
   if (Eof()) return;
   const double scale = graphics_.Scale();
@@ -121,6 +192,14 @@ void StyledTextPrinter::DrawBlock(Integer x, Integer y, Integer height) {
 
   std::size_t end = first + 1;  // at least one line, so that every call makes progress
   while (end < lines_.size() && lines_[end].bottom <= limit) ++end;
+  // The pieces of a line broken for print go to the next page together, where they fit on one.
+  if (end < lines_.size() && lines_[end].continues) {
+    std::size_t start = end - 1;
+    while (lines_[start].continues) --start;
+    std::size_t stop = end + 1;
+    while (stop < lines_.size() && lines_[stop].continues) ++stop;
+    if (start > first && lines_[stop - 1].bottom - lines_[start].top <= height * scale) end = start;
+  }
   const double bottom = std::min(lines_[end - 1].bottom, limit);
   next_ = end;
   if (bottom <= top) return;  // a block of no height shows nothing
@@ -134,14 +213,13 @@ void StyledTextPrinter::DrawBlock(Integer x, Integer y, Integer height) {
   QPainter& painter = graphics_.Painter();
   painter.save();
   painter.translate(x * scale, y * scale - top);
-  const double width = layout_->textWidth();
-  painter.setClipRect(QRectF(0, top, width, bottom - top));
+  painter.setClipRect(QRectF(0, top, clipWidth_, bottom - top));
   if (begun > first) DrawLinesOfAParagraph(painter, first, begun);
   if (begun < end) {
     const double clipTop = lines_[begun].top + (std::min(lines_[begun].bottom, bottom) - lines_[begun].top) / 4;
     const double clipBottom = bottom - (bottom - lines_[end - 1].top) / 4;
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, clipTop, width, clipBottom - clipTop);
+    context.clip = QRectF(0, clipTop, clipWidth_, clipBottom - clipTop);
     context.palette.setColor(QPalette::Text, kInk);
     layout_->documentLayout()->draw(&painter, context);
   }

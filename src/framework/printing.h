@@ -39,7 +39,8 @@ class Graphics {
 // Prints a styled text block by block: each DrawBlock draws the next run of whole lines
 // that fits the width given at construction and the height given to the call. A line
 // wider than that width is wrapped, at a space where it has one, so that every character
-// is printed. Empty paragraphs at the text's end are not printed.
+// is printed; a line that the text shows whole may reach past the width by less than a
+// character before it is. Empty paragraphs at the text's end are not printed.
 class StyledTextPrinter {
  public:
   // Lays out a copy of the text `width` points wide for the printer of `g`.
@@ -53,8 +54,10 @@ class StyledTextPrinter {
   bool Eof() const;
   // Draws the next block with its top left corner at (x, y), at most `height` points
   // high. A single line taller than `height` is drawn alone, cut at the height, so
-  // that printing always comes to an end. Only the block's own lines are drawn: no
-  // glyph of a line before or after it reaches the printer, even out of sight.
+  // that printing always comes to an end. The pieces of a line broken for print are not
+  // parted between blocks unless they are together taller than `height`. Only the block's
+  // own lines are drawn: no glyph of a line before or after it reaches the printer, even
+  // out of sight.
   void DrawBlock(Integer x, Integer y, Integer height);
 
  private:
@@ -62,7 +65,8 @@ class StyledTextPrinter {
     double top;
     double bottom;
     int block;   // the number of its paragraph in the text
-    int number;  // its number within the paragraph
+    int number;      // its number within the paragraph
+    bool continues;  // it goes on with the line before: one line of the text, broken for print
   };
 
   void DrawLinesOfAParagraph(QPainter& painter, std::size_t from, std::size_t to) const;
@@ -70,6 +74,7 @@ class StyledTextPrinter {
   Graphics& graphics_;
   std::unique_ptr<QTextDocument> layout_;
   std::vector<Line> lines_;  // in document order, in device units
+  double clipWidth_ = 0;     // the width that lines reach, in device units
   std::size_t next_ = 0;     // the first line not yet drawn
 };
 

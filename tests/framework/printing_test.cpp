@@ -170,12 +170,13 @@ const TextCase kTexts[] = {
      300, 60},
 };
 
-// Prints like the program does, each block 36 points from the page's left and top edges.
-void PrintBlocks(const QTextDocument& text, const std::string& path, Integer width, Integer height) {
+// Prints like the program does, each block `corner` points from the page's left and top edges.
+void PrintBlocks(const QTextDocument& text, const std::string& path, Integer width, Integer height,
+                 Integer corner = 36) {
   Graphics g(std::make_unique<QPdfWriter>(QString::fromStdString(path)));
   StyledTextPrinter printer(g, text, width);
   while (!printer.Eof()) {
-    printer.DrawBlock(36, 36, height);
+    printer.DrawBlock(corner, corner, height);
     if (!printer.Eof()) g.NextPage();
   }
 }
@@ -296,6 +297,102 @@ TEST(StyledTextPrinter, LinesThatFitPrintAsTheyStand) {
   testsupport::PrintWholeTextThroughBlocks(*text, whole, 36, 36, 540, 100, testsupport::Lines::AsTheTextSays);
 
   EXPECT_TRUE(testsupport::SamePages(printed, whole, 150));
+}
+
+// ---------------------------------------------------------------------------------------
+// A line that fits prints whole on one line. DejaVu Sans Mono, the font that stands in for
+// Courier, is 6.03 points a character at 10 points, so the 90 characters that a 540 point
+// block holds in Courier's 6 are 542.9 points: each begins inside the block, and the last
+// prints whole, a little past it. A line that would reach a character or more past the
+// block is broken, each piece inside the block.
+
+// The lines of text of a PDF file, page after page, but the empty ones.
+std::vector<std::string> PrintedLines(const std::string& pdf) {
+  std::vector<std::string> lines;
+  std::istringstream text(testsupport::PdfText(pdf));
+  for (std::string line; std::getline(text, line);) {
+    std::erase(line, '\f');
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The text of each page of a PDF file, without blanks.
+std::vector<std::string> PrintedPages(const std::string& pdf) {
+  std::vector<std::string> pages;
+  std::istringstream text(testsupport::PdfText(pdf));
+  for (std::string page; std::getline(text, page, '\f');) pages.push_back(testsupport::WithoutBlanks(page));
+  return pages;
+}
+
+QString Digits(int count) { return QString("1234567890").repeated(count / 10 + 1).left(count); }
+
+struct LineLengthCase {
+  int characters;
+  std::vector<int> printedLengths;
+};
+
+void PrintTo(const LineLengthCase& c, std::ostream* out) { *out << c.characters << " characters"; }
+
+class StyledTextPrinterLineLengths : public testing::TestWithParam<LineLengthCase> {};
+
+TEST_P(StyledTextPrinterLineLengths, BreakOnlyALineReachingACharacterPastTheBlock) {
+  const QString line = Digits(GetParam().characters);
+  const std::unique_ptr<QTextDocument> text = Plain("Case\n" + line + "\nEnd");
+  testsupport::TempDir dir;
+  const std::string pdf = (dir.Path() / "out.pdf").string();
+
+  PrintBlocks(*text, pdf, 540, 720);
+
+  std::vector<std::string> expected = {"Case"};
+  int from = 0;
+  for (int length : GetParam().printedLengths) {
+    expected.push_back(line.mid(from, length).toStdString());
+    from += length;
+  }
+  expected.push_back("End");
+  EXPECT_EQ(PrintedLines(pdf), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, StyledTextPrinterLineLengths,
+                         testing::Values(LineLengthCase{89, {89}}, LineLengthCase{90, {90}},
+                                         LineLengthCase{91, {89, 2}}, LineLengthCase{200, {89, 89, 22}}),
+                         [](const testing::TestParamInfo<LineLengthCase>& info) {
+                           return std::to_string(info.param.characters) + "_characters";
+                         });
+
+// A line of 90 characters is printed where the text lays it out, its last character whole
+// (a block cut at its edge would cut off half of it), at the page's corner as a report is.
+TEST(StyledTextPrinter, ALineThatFitsPrintsWholeAsItStands) {
+  const std::unique_ptr<QTextDocument> text = Plain("File: " + QString("cohort_2001_").repeated(7));
+  ASSERT_EQ(text->characterCount() - 1, 90);
+  testsupport::TempDir dir;
+  const std::string printed = (dir.Path() / "printed.pdf").string();
+  const std::string whole = (dir.Path() / "whole.pdf").string();
+
+  PrintBlocks(*text, printed, 540, 720, 0);
+  testsupport::PrintWholeTextThroughBlocks(*text, whole, 0, 0, 540, 720, testsupport::Lines::AsTheTextSays,
+                                           testsupport::Sides::Open);
+
+  EXPECT_TRUE(testsupport::SamePages(printed, whole, 150));
+}
+
+// The pieces of a broken line go to the next page together where a block would end between
+// them, and still print in blocks where they are together taller than one.
+TEST(StyledTextPrinter, ThePiecesOfABrokenLineGoToTheNextPageTogether) {
+  const Integer sixLines = 75;  // a line of 10 points of DejaVu Sans Mono is 11.6 points high
+  testsupport::TempDir dir;
+  const std::string pdf = (dir.Path() / "out.pdf").string();
+  PrintBlocks(*Plain("1\n2\n3\n4\n5\n6\n7"), pdf, 540, sixLines);
+  ASSERT_EQ(PrintedPages(pdf), (std::vector<std::string>{"123456", "7"}));
+
+  const std::string wide = Digits(150).toStdString();  // two printed lines
+  PrintBlocks(*Plain("1\n2\n3\n4\n5\n" + QString::fromStdString(wide) + "\n7"), pdf, 540, sixLines);
+  EXPECT_EQ(PrintedPages(pdf), (std::vector<std::string>{"12345", wide + "7"}));
+
+  const std::string wider = Digits(89 * 8).toStdString();  // eight printed lines
+  PrintBlocks(*Plain("1\n2\n" + QString::fromStdString(wider)), pdf, 540, sixLines);
+  EXPECT_EQ(PrintedPages(pdf), (std::vector<std::string>{"12" + wider.substr(0, 89 * 4), wider.substr(89 * 4)}));
 }
 
 TEST(Graphics, UnwritableOutputIsAnError) {

@@ -349,6 +349,41 @@ TEST_P(ControlWndReportLengthTest, APrintedReportEndsOnThePageOfItsLastVisibleLi
 INSTANTIATE_TEST_SUITE_P(Cases, ControlWndReportLengthTest, testing::Values(8, 10, 70, 132),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_cases"; });
 
+struct FileLineCase {
+  int nameLength;
+  bool printedOnOneLine;
+};
+
+class ControlWndFileLineTest : public testsupport::ProgramWindowTest,
+                               public testing::WithParamInterface<FileLineCase> {};
+
+// A file's name of 84 characters makes a "File:" line of 90, which prints on one line; with
+// a name of 85 characters it no longer fits, and the name goes on in the next printed line.
+TEST_P(ControlWndFileLineTest, TheFileLinePrintsOnOneLineWhereItFits) {
+  class ControlWnd& window = ControlWnd();
+  window.WindowActivated();
+  testsupport::TempDir dir;
+  const String name =
+      String("regression_bias_cohort_2001_2024_").append(100, 'x').substr(0, GetParam().nameLength - 4) + ".txt";
+  dialogs.WillOpen(dir.Write(name, "1\t1\t2\n1\t2\t3\n2\t1\t1\n2\t2\t4\n"));
+  Click(window.LoadBtn().Widget(), QPoint(60, 25));
+  const std::string printed = (dir.Path() / "report.pdf").string();
+  dialogs.printers.push_back(
+      std::make_unique<framework::Graphics>(std::make_unique<QPdfWriter>(QString::fromStdString(printed))));
+
+  Click(window.PrintBtn().Widget(), QPoint(45, 15));
+
+  const std::string text = testsupport::PdfText(printed);
+  const std::string fileLine = GetParam().printedOnOneLine ? "\nFile: " + name + "\n" : "\nFile:\n" + name + "\n";
+  EXPECT_NE(text.find(fileLine), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ControlWndFileLineTest,
+                         testing::Values(FileLineCase{84, true}, FileLineCase{85, false}),
+                         [](const testing::TestParamInfo<FileLineCase>& info) {
+                           return std::to_string(info.param.nameLength) + "_characters";
+                         });
+
 TEST_F(ControlWndTest, ARadioButtonBeforeAnyLoadIsRefused) {
   class ControlWnd& window = ControlWnd();
 

@@ -24,16 +24,23 @@ namespace testsupport {
 // How the whole text is laid out: as the text says, or with every line wrapped to the width.
 enum class Lines { AsTheTextSays, Wrapped };
 
+// What each block shows at its sides: what lies inside its width, or whatever lies left or
+// right of it too, such as the end of a line that reaches past it.
+enum class Sides { Clipped, Open };
+
 // Prints `text` to a PDF file at `path` one block per page, each block's top left corner
 // at (x, y) and each at most `height` points high, the text laid out `width` points wide:
 // the same blocks of whole lines as StyledTextPrinter, each drawn as the whole layout
-// translated and clipped to the block's rectangle. Lines::AsTheTextSays leaves a line
-// that the text does not wrap (a text area with a horizontal scroll bar wraps none) as
-// wide as it is; Lines::Wrapped breaks every line that is wider than the page, after a
-// space where it has one.
+// translated and clipped to the block's rectangle, or with Sides::Open to its top and
+// bottom only. Lines::AsTheTextSays leaves a line that the text does not wrap (a text area
+// with a horizontal scroll bar wraps none) as wide as it is; Lines::Wrapped breaks every
+// line that is wider than the page, after a space where it has one. So Lines::Wrapped
+// shows what StyledTextPrinter prints only for a text with no line that reaches past the
+// width by less than a character, which the printer leaves whole, and where no block ends
+// between two pieces of one broken line, which the printer keeps together.
 inline void PrintWholeTextThroughBlocks(const QTextDocument& text, const std::string& path, framework::Integer x,
                                         framework::Integer y, framework::Integer width, framework::Integer height,
-                                        Lines lines = Lines::AsTheTextSays) {
+                                        Lines lines = Lines::AsTheTextSays, Sides sides = Sides::Clipped) {
   framework::Graphics g(std::make_unique<QPdfWriter>(QString::fromStdString(path)));
   const double scale = g.Scale();
   const std::unique_ptr<QTextDocument> layout(text.clone());
@@ -82,7 +89,8 @@ inline void PrintWholeTextThroughBlocks(const QTextDocument& text, const std::st
     QPainter& painter = g.Painter();
     painter.save();
     painter.translate(x * scale, y * scale - top);
-    const QRectF block(0, top, layout->textWidth(), bottom - top);
+    const QRectF block = sides == Sides::Clipped ? QRectF(0, top, layout->textWidth(), bottom - top)
+                                                 : QRectF(-x * scale, top, g.Device().width(), bottom - top);
     painter.setClipRect(block);
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = block;
