@@ -159,10 +159,12 @@ std::optional<String> ShortDecimal(double value) {
 }
 
 // The characters that cannot be seen, or that change the direction of the text around
-// them, from DEL on: controls, spaces other than the plain one, format and direction
-// controls, the characters that Unicode lets fonts ignore (Default_Ignorable_Code_Point,
-// all of them), and the characters drawn blank: fillers, the blank braille pattern, the
-// null notehead, and the object replacement character, which a text shows as nothing.
+// them, from DEL on: controls, spaces other than the plain one, format controls that draw
+// no mark of their own (those that do, such as the Arabic number signs, are left out),
+// direction controls, the characters that Unicode lets fonts ignore
+// (Default_Ignorable_Code_Point, all of them), and the characters drawn blank: fillers, the
+// blank braille pattern, the null notehead, and the object replacement character, which a
+// text shows as nothing.
 constexpr std::pair<char32_t, char32_t> kInvisibleRanges[] = {
     {0x007F, 0x00A0},    // DEL, the C1 controls, no-break space
     {0x00AD, 0x00AD},    // soft hyphen

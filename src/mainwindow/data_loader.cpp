@@ -82,7 +82,7 @@ double FieldValue(const String& line, Integer lineNumber, Integer field) {
   if (number->range == framework::NumberRange::TooSmall) {
     throw Refusal(lineNumber, text,
                   "is too small a number: it lies nearer to zero than the smallest normal double, "
-                  "2.2250738585072014e-308, where a double holds fewer digits.");
+                  "2.2250738585072014e-308, where a double holds it with fewer digits, or as 0.");
   }
   return number->value;
 }

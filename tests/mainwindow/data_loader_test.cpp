@@ -30,7 +30,7 @@ const String kTooLarge =
     "is too large a number: it lies further from zero than the largest double, 1.7976931348623157e308.";
 const String kTooSmall =
     "is too small a number: it lies nearer to zero than the smallest normal double, 2.2250738585072014e-308, where "
-    "a double holds fewer digits.";
+    "a double holds it with fewer digits, or as 0.";
 
 // The report's lines, split at its CR line ends (the text after the last one is dropped).
 std::vector<String> ReportLines(const String& report) {
