@@ -16,6 +16,7 @@ decides. The largest differences are taken with mpmath's tails too. A random sam
 checks that scipy's tail is far closer to mpmath's than MARGIN.
 """
 import argparse
+import math
 import os
 import subprocess
 import sys
@@ -235,7 +236,10 @@ def blocks_of(values, size):
 
 
 def percent(part, whole):
-    return '%.1f%% (%d of %d)' % (100 * part / whole, part, whole)
+    """A share in per cent, to one decimal, or to two significant figures below 1%."""
+    value = 100 * part / whole
+    decimals = 1 if value >= 1 or value == 0 else 1 - math.floor(math.log10(value))
+    return '%.*f%% (%d of %d)' % (decimals, value, part, whole)
 
 
 def print_grids():
