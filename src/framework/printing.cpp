@@ -49,12 +49,19 @@ void SizeDefaultFontInPoints(QTextDocument& text) {
   text.setDefaultFont(font);
 }
 
-// Whether the text shows each line of the paragraph whole, however wide: a text area with a
-// horizontal scroll bar wraps no line, and none wraps a paragraph marked not to break, such
-// as preformatted text.
-bool ShownWhole(const QTextDocument& text, const QTextBlock& block) {
+// Whether the text shows each line of a paragraph whole, however wide, by paragraph number:
+// a text area with a horizontal scroll bar wraps no line, and none wraps a paragraph marked
+// not to break, such as preformatted text.
+std::vector<bool> ParagraphsShownWhole(const QTextDocument& text) {
   const QTextOption::WrapMode mode = text.defaultTextOption().wrapMode();
-  return mode == QTextOption::NoWrap || mode == QTextOption::ManualWrap || block.blockFormat().nonBreakableLines();
+  if (mode == QTextOption::NoWrap || mode == QTextOption::ManualWrap) {
+    return std::vector<bool>(static_cast<std::size_t>(text.blockCount()), true);
+  }
+  std::vector<bool> shownWhole;
+  for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+    shownWhole.push_back(block.blockFormat().nonBreakableLines());
+  }
+  return shownWhole;
 }
 
 void SetNonBreakableLines(const QTextBlock& block, bool nonBreakable) {
@@ -85,7 +92,7 @@ bool BrokenAfter(const QTextBlock& block, const QTextLine& line) {
 
 bool AnyLineBroken(const QTextBlock& block) {
   const QTextLayout* lines = block.layout();
-  for (int i = 0; i < lines->lineCount(); ++i) {
+  for (int i = 0; i + 1 < lines->lineCount(); ++i) {
     if (BrokenAfter(block, lines->lineAt(i))) return true;
   }
   return false;
@@ -103,16 +110,16 @@ double WidestLine(const QTextLayout& lines) {
 double KeepWholeTheLinesThatReachPastByLittle(QTextDocument& text, const std::vector<bool>& shownWhole,
                                               double reach) {
   QAbstractTextDocumentLayout* layout = text.documentLayout();
+  layout->documentSize();  // lays the whole text out
   std::vector<QTextBlock> broken;
   for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-    layout->blockBoundingRect(block);  // lays the paragraph out
     if (shownWhole[static_cast<std::size_t>(block.blockNumber())] && AnyLineBroken(block)) broken.push_back(block);
   }
   if (broken.empty()) return text.textWidth();
   const double limit = text.textWidth() + reach;
   for (const QTextBlock& block : broken) SetNonBreakableLines(block, true);
+  layout->documentSize();
   for (const QTextBlock& block : broken) {
-    layout->blockBoundingRect(block);
     if (WidestLine(*block.layout()) >= limit) SetNonBreakableLines(block, false);
   }
   return limit;
@@ -142,10 +149,7 @@ bool PrintsNothing(const QTextBlock& block) {
 StyledTextPrinter::StyledTextPrinter(Graphics& g, const QTextDocument& text, Integer width)
     : graphics_(g), layout_(text.clone()) {
   SizeDefaultFontInPoints(*layout_);
-  std::vector<bool> shownWhole;  // by paragraph number
-  for (QTextBlock block = layout_->begin(); block.isValid(); block = block.next()) {
-    shownWhole.push_back(ShownWhole(*layout_, block));
-  }
+  const std::vector<bool> shownWhole = ParagraphsShownWhole(*layout_);
   WrapLinesWiderThanThePage(*layout_);
   QAbstractTextDocumentLayout* documentLayout = layout_->documentLayout();
   documentLayout->setPaintDevice(&g.Device());
