@@ -64,7 +64,7 @@ class StyledTextPrinter {
   struct Line {
     double top;
     double bottom;
-    int block;   // the number of its paragraph in the text
+    int block;       // the number of its paragraph in the text
     int number;      // its number within the paragraph
     bool continues;  // it goes on with the line before: one line of the text, broken for print
   };
