@@ -248,6 +248,14 @@ TEST_F(ControlWndTest, TheButtonsLoadAnalyseClearAndPrintTheReport) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Clicks Print and picks a PDF printer in the print dialog, which writes to `pdf`.
+void PrintToPdf(class ControlWnd& window, testsupport::ScriptedDialogs& dialogs, const std::string& pdf) {
+  dialogs.printers.push_back(
+      std::make_unique<framework::Graphics>(std::make_unique<QPdfWriter>(QString::fromStdString(pdf))));
+  Click(window.PrintBtn().Widget(), QPoint(45, 15));
+  ASSERT_TRUE(dialogs.printers.empty());
+}
+
 // Loads `cases` cases of a simple data set, runs both analyses and prints the report to the
 // PDF file at `pdf`.
 void PrintReportOfCases(class ControlWnd& window, testsupport::ScriptedDialogs& dialogs,
@@ -262,10 +270,7 @@ void PrintReportOfCases(class ControlWnd& window, testsupport::ScriptedDialogs& 
   Click(window.RawRadioButton().Widget(), QPoint(5, 10));
   Click(window.CenterRadioButton().Widget(), QPoint(5, 10));
   ASSERT_EQ(Module1::dirtyc, "rawcenter");
-  dialogs.printers.push_back(
-      std::make_unique<framework::Graphics>(std::make_unique<QPdfWriter>(QString::fromStdString(pdf))));
-  Click(window.PrintBtn().Widget(), QPoint(45, 15));
-  ASSERT_TRUE(dialogs.printers.empty());
+  PrintToPdf(window, dialogs, pdf);
 }
 
 // A listing of 300 cases and both analyses, printed to a PDF file: a search of the file
@@ -313,12 +318,9 @@ TEST_F(ControlWndTest, APrintedReportHoldsEveryCharacterOfItsWideLines) {
                         "1450000000000000000.43 "),
             String::npos);
   const std::string printed = (dir.Path() / "report.pdf").string();
-  dialogs.printers.push_back(
-      std::make_unique<framework::Graphics>(std::make_unique<QPdfWriter>(QString::fromStdString(printed))));
 
-  Click(window.PrintBtn().Widget(), QPoint(45, 15));
+  PrintToPdf(window, dialogs, printed);
 
-  ASSERT_TRUE(dialogs.printers.empty());
   EXPECT_EQ(testsupport::WithoutBlanks(testsupport::PdfText(printed)), testsupport::WithoutBlanks(report));
   const std::string whole = (dir.Path() / "whole.pdf").string();
   testsupport::PrintWholeTextThroughBlocks(window.OutFld().Document(), whole, 0, 0, 540, 720,
@@ -368,10 +370,8 @@ TEST_P(ControlWndFileLineTest, TheFileLinePrintsOnOneLineWhereItFits) {
   dialogs.WillOpen(dir.Write(name, "1\t1\t2\n1\t2\t3\n2\t1\t1\n2\t2\t4\n"));
   Click(window.LoadBtn().Widget(), QPoint(60, 25));
   const std::string printed = (dir.Path() / "report.pdf").string();
-  dialogs.printers.push_back(
-      std::make_unique<framework::Graphics>(std::make_unique<QPdfWriter>(QString::fromStdString(printed))));
 
-  Click(window.PrintBtn().Widget(), QPoint(45, 15));
+  PrintToPdf(window, dialogs, printed);
 
   const std::string text = testsupport::PdfText(printed);
   const std::string fileLine = GetParam().printedOnOneLine ? "\nFile: " + name + "\n" : "\nFile:\n" + name + "\n";
